@@ -1,0 +1,75 @@
+#include "platform/Compositor.h"
+
+namespace platform {
+
+namespace {
+
+CairoSurface surfaceOver(const Image& image, const Rect& area)
+{
+    // Cairo has no read-only surfaces; sources are never written to.
+    auto* corner
+        = const_cast<Colour*>(image.pixels().data()) + std::ptrdiff_t(area.y) * image.size().width + int(area.x);
+    return {cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(corner), CAIRO_FORMAT_ARGB32,
+                int(area.width), int(area.height), image.size().width * int(sizeof(Colour))),
+        cairo_surface_destroy};
+}
+
+void setMatrix(cairo_t* cairo, const Matrix& m)
+{
+    const cairo_matrix_t matrix {m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(cairo, &matrix);
+}
+
+void drawColour(cairo_t* cairo, const Quad& quad)
+{
+    const auto channel = [&](int shift) { return (quad.colour >> shift & 0xff) / 255.0; };
+    cairo_set_source_rgba(cairo, channel(16), channel(8), channel(0), channel(24) * quad.alpha);
+    cairo_rectangle(cairo, 0, 0, quad.source.width, quad.source.height);
+    cairo_fill(cairo);
+}
+
+void drawImage(cairo_t* cairo, const Quad& quad)
+{
+    cairo_set_source_surface(cairo, surfaceOver(*quad.image, quad.source).get(), 0, 0);
+    // Bilinear is what the graphics card does; only thumbnails shrink far enough to need the slow filter.
+    const bool tiny = quad.matrix.largestScale() < 0.34;
+    cairo_pattern_set_filter(cairo_get_source(cairo), tiny ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+    cairo_paint_with_alpha(cairo, quad.alpha);
+}
+
+} // namespace
+
+CairoContext cairoContextOn(Image& image)
+{
+    image.editPixels();
+    return {cairo_create(surfaceOver(image, image.rect()).get()), cairo_destroy};
+}
+
+void composite(const DrawList& quads, Image& target)
+{
+    const CairoContext context = cairoContextOn(target);
+    cairo_t* cairo = context.get();
+    for (const Quad& quad : quads) {
+        // Cairo gives up for good on a matrix it cannot invert; such a quad has no area anyway.
+        const bool flat = !quad.matrix.invertible() || (quad.crop && !quad.crop->invertible());
+        if (flat || quad.matrix.map(quad.localRect()).intersected(target.rect()).empty())
+            continue;
+        cairo_save(cairo);
+        if (quad.crop) {
+            setMatrix(cairo, *quad.crop);
+            cairo_rectangle(cairo, 0, 0, 1, 1);
+            cairo_clip(cairo);
+        }
+        setMatrix(cairo, quad.matrix);
+        quad.image ? drawImage(cairo, quad) : drawColour(cairo, quad);
+        cairo_restore(cairo);
+    }
+}
+
+void savePng(const Image& image, const std::filesystem::path& path)
+{
+    if (cairo_surface_write_to_png(surfaceOver(image, image.rect()).get(), path.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+} // namespace platform

@@ -1,0 +1,259 @@
+#include "platform/sdl/SdlHost.h"
+
+#include "platform/Log.h"
+#include "platform/sdl/MixerDevice.h"
+
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+Size virtualScreen(const Options& options)
+{
+    Size size = options.size;
+    if (SDL_DisplayMode mode; options.fullscreen && SDL_GetDesktopDisplayMode(0, &mode) == 0)
+        size = {mode.w, mode.h};
+    // Nothing is drawn for a wider shape than this.
+    size.width = std::min(size.width, size.height * 1762 / 768);
+    return size;
+}
+
+SDL_Window* openWindow(const char* title, Size size, bool fullscreen)
+{
+    const Uint32 flags
+        = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window
+        = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    if (!window)
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window, 320, 200);
+    return window;
+}
+
+std::filesystem::path userDataFolder()
+{
+    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", "mox"), SDL_free);
+    if (folder)
+        return folder.get();
+    report(std::string("no folder for the save, so it goes into the working directory (") + SDL_GetError() + ")");
+    return std::filesystem::current_path();
+}
+
+int keyCode(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return keys::back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return keys::enter;
+    case SDLK_F1: return keys::f1;
+    case SDLK_BACKSPACE: return keys::backspace;
+    default: return keys::other;
+    }
+}
+
+Orientation orientationOf(int sdlOrientation)
+{
+    switch (sdlOrientation) {
+    case SDL_ORIENTATION_LANDSCAPE: return Orientation::RotatedLeft;
+    case SDL_ORIENTATION_LANDSCAPE_FLIPPED: return Orientation::RotatedRight;
+    case SDL_ORIENTATION_PORTRAIT: return Orientation::Upright;
+    case SDL_ORIENTATION_PORTRAIT_FLIPPED: return Orientation::UpsideDown;
+    default: return Orientation::Unknown;
+    }
+}
+
+} // namespace
+
+SdlHost::Video::Video()
+{
+    // One finger is one press, never also a mouse press.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+    // Without a display SDL falls back on a driver that shows nothing, and nobody could ever close the game.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_Quit();
+        throw std::runtime_error("no display: the game needs a desktop to open its window on");
+    }
+}
+
+SdlHost::SdlHost(const char* title, const Options& options)
+    : screen(virtualScreen(options))
+    , window(openWindow(title, screen, options.fullscreen), SDL_DestroyWindow)
+    , hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor)
+    , painter(window.get())
+    , speakers(openAudioDevice())
+    , platform(*this, {screen, folderOfAssets, userDataFolder(), std::random_device()(), std::launch::async})
+{
+    SdlHost::lockLandscape();
+}
+
+void SdlHost::run()
+{
+    const Uint64 launch = SDL_GetTicks64();
+    const auto elapsed = [launch] { return Milliseconds(SDL_GetTicks64() - launch); };
+    for (std::int64_t frame = 1; !closing; ++frame) {
+        // Without focus the last picture stays, unless the window system has lost it.
+        if (focused || windowIsStale)
+            drawIfChanged();
+        SDL_Delay(Uint32(std::max<Milliseconds>(0, timeOfFrame(frame) - elapsed())));
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            handle(event);
+        // The clock moves in whole frames, so the sleep's jitter never shows; frames lost to a stall are skipped.
+        frame = std::max(frame, elapsed() * framesPerSecond / 1000);
+        platform.runFrame(timeOfFrame(frame));
+    }
+}
+
+bool SdlHost::drawIfChanged()
+{
+    platform.draw(picture, Matrix::scaling(pixelDensity(), pixelDensity()));
+    if (!windowIsStale && picture == pictureInWindow)
+        return false;
+    painter.paint(picture, viewport());
+    painter.present();
+    std::swap(picture, pictureInWindow);
+    windowIsStale = false;
+    return true;
+}
+
+double SdlHost::pixelDensity() const
+{
+    const Size output = painter.outputSize();
+    return std::min(double(output.width) / screen.width, double(output.height) / screen.height);
+}
+
+SDL_Rect SdlHost::viewport() const
+{
+    const Size output = painter.outputSize();
+    const auto width = int(std::lround(screen.width * pixelDensity()));
+    const auto height = int(std::lround(screen.height * pixelDensity()));
+    return {(output.width - width) / 2, (output.height - height) / 2, width, height};
+}
+
+Point SdlHost::toScreen(double windowFractionX, double windowFractionY) const
+{
+    const Size output = painter.outputSize();
+    const SDL_Rect area = viewport();
+    return Point {windowFractionX * output.width - area.x, windowFractionY * output.height - area.y}
+    * (1 / pixelDensity());
+}
+
+Point SdlHost::mouseToScreen(int x, int y) const
+{
+    Size size;
+    SDL_GetWindowSize(window.get(), &size.width, &size.height);
+    return toScreen(double(x) / size.width, double(y) / size.height);
+}
+
+void SdlHost::handle(const SDL_Event& event)
+{
+    Stage& stage = *platform.stage;
+    switch (event.type) {
+    case SDL_QUIT: closing = true; break;
+    case SDL_MOUSEMOTION:
+        stage.pointerMove(mousePointer, mouseToScreen(event.motion.x, event.motion.y));
+        updateCursor();
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: handleMouseButton(event.button); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: handleFinger(event.tfinger); break;
+    case SDL_KEYDOWN:
+        if (const int code = keyCode(event.key.keysym.sym); stage.pressKey(code) && code == keys::back)
+            closing = true;
+        break;
+    case SDL_KEYUP: stage.releaseKey(keyCode(event.key.keysym.sym)); break;
+    case SDL_TEXTINPUT: stage.enterText(event.text.text); break;
+    case SDL_WINDOWEVENT: handleWindow(event.window); break;
+    case SDL_APP_WILLENTERBACKGROUND: setFocused(false); break;
+    case SDL_APP_DIDENTERFOREGROUND: setFocused(true); break;
+    case SDL_DISPLAYEVENT:
+        if (event.display.event == SDL_DISPLAYEVENT_ORIENTATION) {
+            const Orientation before = std::exchange(orientation, orientationOf(event.display.data1));
+            stage.orientationChanged.emit(before, orientation);
+        }
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+    case SDL_RENDER_TARGETS_RESET:
+        painter.texturesWereLost();
+        windowIsStale = true;
+        break;
+    default: break;
+    }
+}
+
+void SdlHost::handleMouseButton(const SDL_MouseButtonEvent& event)
+{
+    if (event.button != SDL_BUTTON_LEFT)
+        return;
+    const Point position = mouseToScreen(event.x, event.y);
+    if (event.type == SDL_MOUSEBUTTONDOWN)
+        platform.stage->pointerDown(mousePointer, position);
+    else
+        platform.stage->pointerUp(mousePointer, position);
+    updateCursor();
+}
+
+void SdlHost::handleFinger(const SDL_TouchFingerEvent& event)
+{
+    // A laptop's touchpad reports fingers too, but those move the mouse.
+    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
+    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE)
+        return;
+    const auto finger = PointerId(event.fingerId & 0x7fffffff);
+    const Point position = toScreen(event.x, event.y);
+    if (event.type == SDL_FINGERDOWN)
+        platform.stage->pointerDown(finger, position);
+    else if (event.type == SDL_FINGERMOTION)
+        platform.stage->pointerMove(finger, position);
+    else
+        platform.stage->pointerUp(finger, position);
+}
+
+void SdlHost::handleWindow(const SDL_WindowEvent& event)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: setFocused(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: setFocused(true); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        platform.stage->resized.emit();
+        windowIsStale = true;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED: windowIsStale = true; break;
+    default: break;
+    }
+}
+
+void SdlHost::setFocused(bool hasFocus)
+{
+    if (std::exchange(focused, hasFocus) != hasFocus)
+        (hasFocus ? platform.stage->focusReturned : platform.stage->focusLost).emit();
+}
+
+void SdlHost::updateCursor()
+{
+    SDL_Cursor* wanted = platform.stage->pointsAtHandCursor() ? hand.get() : SDL_GetDefaultCursor();
+    if (wanted != SDL_GetCursor())
+        SDL_SetCursor(wanted);
+}
+
+void SdlHost::openLink(const std::string& url)
+{
+    if (SDL_OpenURL(url.c_str()) != 0)
+        report("cannot open " + url + ": " + SDL_GetError());
+}
+
+void SdlHost::lockLandscape()
+{
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+}
+
+} // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/Runtime.h"
+#include "platform/sdl/Options.h"
+#include "platform/sdl/Painter.h"
+
+namespace platform {
+
+// A real window. The virtual screen is fixed at launch and scaled into whatever shape the window takes.
+class SdlHost : public Host {
+public:
+    // Throws when there is no display or there are no assets.
+    SdlHost(const char* title, const Options&);
+
+    // Until the application is closed.
+    void run();
+
+    void handle(const SDL_Event&);
+    // Does nothing, and answers false, while the picture is the one already in the window.
+    bool drawIfChanged();
+    bool closed() const { return closing; }
+    Painter& windowPainter() { return painter; }
+
+    AudioDevice& audioDevice() override { return *speakers; }
+    Disk& disk() override { return storage; }
+    double pixelDensity() const override;
+    void openLink(const std::string& url) override;
+    // SDL has no call that turns the screen; it keeps to the orientations that its hint allows.
+    void setOrientation(Orientation) override { lockLandscape(); }
+    void lockLandscape() override;
+
+private:
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        ~Video() { SDL_Quit(); }
+    };
+
+    SDL_Rect viewport() const;
+    Point toScreen(double windowFractionX, double windowFractionY) const;
+    Point mouseToScreen(int x, int y) const;
+    void handleMouseButton(const SDL_MouseButtonEvent&);
+    void handleFinger(const SDL_TouchFingerEvent&);
+    void handleWindow(const SDL_WindowEvent&);
+    void setFocused(bool);
+    void updateCursor();
+
+    std::filesystem::path folderOfAssets = findFolderOfAssets();
+    Video video;
+    Size screen;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+    std::unique_ptr<SDL_Cursor, decltype(&SDL_FreeCursor)> hand;
+    Painter painter;
+    std::unique_ptr<AudioDevice> speakers;
+    Disk storage;
+    Runtime platform;
+
+    DrawList picture;
+    DrawList pictureInWindow;
+    Orientation orientation = Orientation::Unknown;
+    bool windowIsStale = true;
+    bool focused = true;
+    bool closing = false;
+};
+
+} // namespace platform
