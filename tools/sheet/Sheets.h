@@ -1,0 +1,18 @@
+#pragma once
+
+#include "art/BakedArt.h"
+#include "sound/BakedSounds.h"
+
+namespace studio {
+
+struct SheetOptions {
+    Path folder;
+    std::string only; // Just the strips whose file names hold this.
+    std::vector<std::string> frames; // CLIP:FRAME, each written at full size.
+    bool unlabelled = false; // For somebody who is to judge the pictures without being told what they show.
+};
+
+void writeArtSheets(const BakedArt&, const SheetOptions&);
+void writeSoundSheet(const BakedSounds&, const Path& file);
+
+} // namespace studio

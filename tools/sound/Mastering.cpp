@@ -1,0 +1,125 @@
+#include "sound/Mastering.h"
+
+#include "sound/Layer.h"
+#include "sound/Sampler.h"
+
+#include <algorithm>
+#include <lame/lame.h>
+#include <memory>
+#include <mutex>
+
+namespace studio {
+
+namespace {
+
+constexpr double leadIn = 0.04;
+constexpr double ceiling = 0.7; // Leaves room for the encoder's ripple and for several sounds at once.
+constexpr double mostLimiting = 2; // Beyond 6 dB a hit would lose its snap; it stays quieter instead.
+
+double targetLoudness(std::string_view kind)
+{
+    return kind == "effect" ? -14 : kind == "music" ? -18 : -24;
+}
+
+// Weighted as the ear weighs: the lowest octaves count less, and everything above 1.5 kHz 4 dB more.
+double loudnessOf(const Track& track, std::size_t window)
+{
+    std::vector<double> energy(std::max(track.size(), window) + 1);
+    for (const Samples& side : track.sides) {
+        Filter rumble, presence;
+        rumble.tune(38, 0.5);
+        presence.tune(1500, 0.5);
+        for (std::size_t i = 0; i < side.size(); ++i) {
+            const auto [low, band, high] = presence.step(rumble.step(side[i]).high);
+            energy[i + 1] += std::pow(low + 1.26 * band + 1.585 * high, 2);
+        }
+    }
+    double loudest = 0;
+    for (std::size_t i = 1; i < energy.size(); ++i) {
+        energy[i] += energy[i - 1];
+        if (i >= window)
+            loudest = std::max(loudest, energy[i] - energy[i - window]);
+    }
+    return -0.691 + 10 * std::log10(loudest / double(window) + 1e-20);
+}
+
+// Ducks smoothly round each peak. It goes round twice in both directions, so a loop's ends agree.
+void limit(Track& track, bool loops)
+{
+    const std::size_t size = track.size();
+    std::vector<double> gains(size);
+    for (std::size_t i = 0; i < size; ++i)
+        gains[i] = ceiling / std::max<double>({ceiling, std::abs(track.sides[0][i]), std::abs(track.sides[1][i])});
+    const std::size_t steps = loops ? 2 * size : size;
+    for (std::size_t i = 1; i < steps; ++i)
+        gains[i % size] = std::min(gains[i % size], gains[(i - 1) % size] + 1 / (0.15 * sampleRate));
+    for (std::size_t i = steps - 1; i > 0; --i)
+        gains[(i - 1) % size] = std::min(gains[(i - 1) % size], gains[i % size] + 1 / (0.005 * sampleRate));
+    track.shape([&](std::size_t i) { return gains[i]; });
+}
+
+double loopLengthOf(const Line& recipe)
+{
+    if (recipe.find("length"))
+        return recipe.number("length", 0);
+    for (const Line& layer : recipe.children) {
+        if (layer.word(0) == "score")
+            return readScore(layer.where.file.parent_path() / layer.word(1)).length / layer.number("speed", 1);
+    }
+    return 0;
+}
+
+} // namespace
+
+MasteredSound master(const Line& recipe)
+{
+    const bool loops = recipe.word(0) != "effect";
+    recipe.allowOnly(loops ? "trim length" : "trim", 2);
+    const double loopLength = loops ? loopLengthOf(recipe) : 0;
+    if (loops && samplesIn(loopLength) == 0)
+        recipe.refuse("a loop needs a length= or a score");
+
+    Track track = mixLayers(recipe, loopLength);
+    loops ? track.wrapTo(samplesIn(loopLength)) : track.trimSilentTail();
+    const std::size_t window = loops ? track.size() : samplesIn(0.2);
+    if (!(track.peak() > 1e-4F))
+        recipe.refuse(inQuotes(recipe.word(1)) + " is silent");
+    const double wanted = fromDecibels(targetLoudness(recipe.word(0)) - loudnessOf(track, window));
+    track.amplify(std::min(wanted, mostLimiting * ceiling / track.peak()));
+    limit(track, loops);
+    track.amplify(fromDecibels(recipe.number("trim", 0)));
+    if (track.peak() > 0.95F)
+        recipe.refuse(inQuotes(recipe.word(1)) + " clips; lower its trim");
+
+    MasteredSound sound {recipe.where, recipe.word(0), recipe.word(1), {}, loudnessOf(track, window)};
+    if (sound.loudness < -50)
+        recipe.refuse(inQuotes(recipe.word(1)) + " is as good as silent");
+    sound.track.mixIn(track, loops ? 0 : samplesIn(leadIn));
+    return sound;
+}
+
+platform::Bytes encodeMp3(const Track& track)
+{
+    // Setting an encoder up fills tables that all encoders share.
+    static std::mutex sharedTables;
+    std::unique_lock lock(sharedTables);
+    const std::unique_ptr<lame_global_flags, decltype(&lame_close)> lame(lame_init(), lame_close);
+    lame_set_in_samplerate(lame.get(), sampleRate);
+    lame_set_out_samplerate(lame.get(), sampleRate);
+    lame_set_brate(lame.get(), 160);
+    lame_set_quality(lame.get(), 5);
+    lame_init_params(lame.get());
+    lock.unlock();
+
+    std::vector<unsigned char> file(track.size() * 5 / 4 + 16384);
+    const int body = lame_encode_buffer_ieee_float(
+        lame.get(), track.sides[0].data(), track.sides[1].data(), int(track.size()), file.data(), int(file.size()));
+    if (body < 0)
+        throw std::runtime_error("the MP3 encoder failed");
+    file.resize(body + lame_encode_flush(lame.get(), file.data() + body, int(file.size()) - body));
+    // The first frame tells decoders how much padding to drop, which is what lets music loop without a gap.
+    lame_get_lametag_frame(lame.get(), file.data(), file.size());
+    return {file.begin(), file.end()};
+}
+
+} // namespace studio
