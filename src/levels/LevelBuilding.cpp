@@ -1,0 +1,108 @@
+#include "levels/Level.h"
+
+namespace mox {
+
+template<typename T> T* Level::own(std::shared_ptr<T> object)
+{
+    owned.push_back(object);
+    return object.get();
+}
+
+AnimatableObject* Level::addAnimated(const std::string& name, unsigned traits, const NodePtr& layer)
+{
+    AnimatableObject* object = own(AnimatableObject::create(name, traits & Tappable));
+    object->clickTriggerCocked = traits & ReportsTaps;
+    object->animationTriggerCocked = traits & ReportsEnd;
+    object->holdAnimationEnd = traits & Held;
+    object->image->pointerEnabled = !(traits & Untouchable);
+    if (traits & RandomIdles)
+        object->activateRandomIdle();
+    layer->addChild(object->image);
+    return object;
+}
+
+DrawerLike* Level::addDrawer(
+    const std::string& name, Point origin, Circle tapArea, unsigned traits, const NodePtr& layer)
+{
+    DrawerLike* drawer = own(makePooled<DrawerLike>(name, origin, layer));
+    if (tapArea.radius > 0)
+        drawer->setClickableArea(tapArea.centre, tapArea.radius);
+    drawer->clickTriggerCocked = traits & ReportsTaps;
+    return drawer;
+}
+
+Clickable* Level::addTapArea(const std::string& name, Point centre, double radius)
+{
+    Clickable* area = own(makePooled<Clickable>(name));
+    area->setArea(centre, radius);
+    return area;
+}
+
+SwipeManager* Level::addSwipeArea(SwipeTarget* target, Direction direction, Point centre, double radius)
+{
+    SwipeManager* area = own(makePooled<SwipeManager>(*target, direction));
+    target->swipeManager = area;
+    area->setArea(centre, radius);
+    area->startUp();
+    return area;
+}
+
+MouseFollowingObject* Level::addDragObject(const std::string& name, Circle grabArea, Point goal)
+{
+    return own(makePooled<MouseFollowingObject>(name, grabArea, goal));
+}
+
+LoopedImage* Level::addMovingImage(
+    const std::string& name, Point start, Point speed, double limit, const NodePtr& layer)
+{
+    const auto moving = std::make_shared<LoopedImage>(Data::requireImage(name), start, speed.x, limit, speed.y);
+    moving->setName(name);
+    layer->addChild(moving->image);
+    unpooled.push_back(moving);
+    return own(moving);
+}
+
+platform::Clip* Level::addImage(const std::string& name, Point at, const NodePtr& layer)
+{
+    const ClipPtr clip = Data::requireImage(name, at);
+    addNode(clip, layer);
+    return clip.get();
+}
+
+void Level::addRasterised(
+    const std::string& name, Point at, const NodePtr& layer, platform::Colour ground, platform::Size size)
+{
+    const ClipPtr clip = Data::requireImage(name);
+    if (size.width == 0)
+        size = {int(clip->width()), int(clip->height())};
+    const auto pixels = std::make_shared<platform::BitmapData>(size, view().pixelsPerUnit(), ground);
+    pixels->draw(*clip);
+    const auto bitmap = std::make_shared<platform::Bitmap>(pixels);
+    bitmap->name = clip->name;
+    bitmap->moveTo(at);
+    layer->addChild(bitmap);
+    // Not owned like the rest: it is large, and deleteObjects is to free it.
+    pictures.push_back(bitmap);
+}
+
+Node* Level::addNode(NodePtr node, const NodePtr& layer)
+{
+    layer->addChild(node);
+    pictures.push_back(node);
+    return own(std::move(node));
+}
+
+void Level::play(AnimatableObject* object, std::string_view animation, unsigned traits)
+{
+    object->setAnimation(animation);
+    object->holdAnimationEnd |= bool(traits & Held);
+    object->animationTriggerCocked |= bool(traits & ReportsEnd);
+}
+
+void Level::takeTaps(AnimatableObject* object, bool on)
+{
+    object->setClickable(on);
+    object->clickTriggerCocked = on;
+}
+
+} // namespace mox

@@ -1,0 +1,126 @@
+#include "menu/Layout.h"
+
+namespace mox {
+
+namespace {
+
+struct Emblem {
+    int achievement;
+    Rect picture = {433, 44, 338, 353};
+    Point lockedSign = {494, 64.5};
+};
+
+// By play slot. Places are in the win screen's own coordinates.
+const std::multimap<int, Emblem> emblems {{1, {1}}, {2, {2}}, {3, {3}}, {4, {4}}, {5, {5}}, {6, {10}}, {7, {7}},
+    {8, {8}}, {11, {9}}, {12, {6}}, {16, {11}}, {17, {12}}, {18, {13}}, {19, {14}}, {20, {18}}, {21, {15}}, {22, {16}},
+    {25, {19}}, {26, {20}}, {27, {21}}, {28, {22}}, {30, {23}}, {31, {24}}, {32, {25}}, {34, {26}}, {39, {27}},
+    {41, {28, {402, 63, 278, 290}}}, {41, {29, {552, 64, 282, 294.5}, {592.5, 67}}}, {42, {30, {391, 61, 286, 299}}},
+    {42, {31, {555, 71, 261, 272}, {591, 67}}}, {45, {17}}, {46, {32}}, {47, {33}}, {48, {34}}};
+
+bool onLastLevel()
+{
+    return game().currLevelNumber == slotCount;
+}
+
+bool nextLevelIsSpecial()
+{
+    return !onLastLevel() && isSpecialContent(contentOfSlot(game().currLevelNumber + 1));
+}
+
+} // namespace
+
+void Menu::fadeIn(const AnimatablePtr& screen, Action whenOpen)
+{
+    const ClipPtr clip = screen->image;
+    screen->setAnimation("appear");
+    screen->holdAnimationEnd = true;
+    clip->alpha = 0;
+    screenFade = runtime().clock.tween({clip.get(), {{&clip->alpha, 1}}, 300, Ease::Linear});
+    screenCheck = runtime().everyFrame.listen([this, clip, whenOpen = std::move(whenOpen)] {
+        if (!clip->onLastFrame())
+            return;
+        screenCheck.cancel();
+        whenOpen();
+    });
+}
+
+void Menu::winMenu()
+{
+    const Markup& variant = nextLevelIsSpecial() ? Data::specWinMenu
+        : onLastLevel()                          ? Data::specWinMenuEnd
+                                                 : Data::winMenuDesc;
+    background = addScenery(variant, view().foreLayer);
+    sounds().playEmbedSound(nextLevelIsSpecial() ? "win spec" : "win");
+    sounds().noMoreMusic = true;
+    fadeIn(background, [this] {
+        addWinMenuButtons();
+        addAchievementImage();
+    });
+    Data::setLvlOpened(game().currLevelNumber + 1);
+}
+
+void Menu::addWinMenuButtons()
+{
+    const auto back = [this] { backToMain(); };
+    if (onLastLevel()) {
+        addButton("restart_win", {801, 399}, restart);
+        addButton("gobackwin", {371, 420.75}, back);
+    } else if (nextLevelIsSpecial()) {
+        addButton("gobackwin", {272, 460}, back);
+        addButton("restart_win", {595, 433}, restart);
+        addButton("goldenPlaybutt", {835, 460}, nextLvl);
+    } else {
+        addButton("gobackwin", {272, 420}, back);
+        addButton("restart_win", {595, 393}, restart);
+        addButton("nextlvl_gold", {839, 420}, nextLvl);
+    }
+}
+
+void Menu::addAchievementImage()
+{
+    for (auto [row, end] = emblems.equal_range(game().currLevelNumber); row != end; ++row) {
+        const auto& [achievement, box, lockedSign] = row->second;
+        if (!game().achievements->isAchievementUnlocked(achievement)) {
+            addPicture("winmenu_noachiev_sign", lockedSign, background->image)->playOnce();
+            continue;
+        }
+        const ClipPtr picture
+            = addPicture("Achivka" + std::to_string(achievement) + "w", {box.x, box.y}, background->image);
+        picture->setSize(box.width, box.height);
+        picture->playOnce();
+    }
+}
+
+void Menu::nextLvl()
+{
+    game().currLevel->leave();
+    game().clearIt();
+    Data::noIntro44 = false;
+    game().startLevel(game().currLevelNumber + 1);
+    game().addLoadImage();
+}
+
+void Menu::restart()
+{
+    game().currLevel->leave();
+    sounds().stopAll();
+    game().clearIt(true);
+    sounds().playEmbedSound("button");
+    game().startLevel(game().currLevelNumber, true);
+}
+
+void Menu::setFail()
+{
+    deleteAll(buttons);
+    sounds().fadeSoundsAway();
+    sounds().playEmbedSound("lose");
+    sounds().noMoreMusic = true;
+    removeHintCounter();
+    failAnimation = addScenery(Data::failImageDesc, view().foreLayer);
+    fadeIn(failAnimation, [this] {
+        addButton("retryButt", {791, 434.5}, [] { game().restart(); });
+        addButton("fail_backbutt", {394, 478.5}, [this] { backToMain(); });
+    });
+}
+
+} // namespace mox

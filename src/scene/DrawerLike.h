@@ -1,0 +1,45 @@
+#pragma once
+
+#include "scene/BmpFrames.h"
+#include "scene/ITriggerItchy.h"
+
+namespace mox {
+
+// A thing with a closed and an open picture, toggled by a tap inside a circle. Each toggle brings it to the front.
+class DrawerLike : public SwipeTarget {
+public:
+    DrawerLike(const std::string& type, Point origin, NodePtr parent);
+
+    // Neither reports.
+    void open() { show(openedImageNumber, true); }
+    void close() { show(closedImageNumber, false); }
+
+    // Also switches taps on.
+    void setClickableArea(Point centre, double radius);
+    void setClickable(bool);
+    bool takes(Point point) const { return onClick && circle.surrounds(point); }
+    bool removed() const { return container == nullptr; }
+
+    void deactivate() override { setClickable(false); }
+    void removeSelf() override;
+
+    int closedImageNumber = 1;
+    int openedImageNumber = 2;
+    int currFrame = 0;
+    bool isOpened = false;
+    bool clickTriggerCocked = false; // The next toggle is reported. Cleared then.
+
+private:
+    void show(int frame, bool opened);
+    void tap();
+
+    Point position;
+    NodePtr container;
+    std::string clipName;
+    BmpFrames frameSet;
+    NodePtr shown;
+    Circle circle;
+    Subscription onClick;
+};
+
+} // namespace mox

@@ -1,0 +1,29 @@
+#include "scene/ITriggerItchy.h"
+
+#include "shell/Game.h"
+#include "utility/ExtMath.h"
+
+namespace mox {
+
+void ITriggerItchy::report(bool byClick, bool thirdOption)
+{
+    if (const auto level = game().currLevel)
+        level->pullTrigger(*this, byClick, thirdOption);
+}
+
+void joinPool(std::shared_ptr<ITriggerItchy> object)
+{
+    game().currLevel->objectsPool().push_back(std::move(object));
+}
+
+bool Circle::surrounds(Point point) const
+{
+    return ExtMath::calculateDistance(point, centre) < radius;
+}
+
+bool Circle::touches(Point point) const
+{
+    return ExtMath::calculateDistance(point, centre) <= radius;
+}
+
+} // namespace mox

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "data/AchievementManager.h"
+#include "levels/ILevel.h"
+#include "menu/Menu.h"
+#include "platform/Shape.h"
+#include "scene/HelpSign.h"
+#include "shell/View.h"
+#include "sound/MainSoundManager.h"
+
+namespace mox {
+
+class Console;
+
+// Where the back button and the back key lead from the place the player is in.
+enum class BackDirection {
+    Exit, // The main menu and the tutorial.
+    Main, // A screen opened from the main menu.
+    Select, // A scene, with its win and failure screens and the credits.
+};
+
+// The root of the display. It owns the long-lived services and starts, restarts and ends scenes.
+class Game : public Node {
+public:
+    Game();
+    ~Game() override;
+
+    static Game& instance();
+
+    void setUp();
+
+    void startLevel(int number, bool restart = false);
+    void proceedStarting();
+    void proceedStarting2();
+    // Tells why on stderr and goes back to the level select.
+    void abandonLoading(const std::string& reason);
+    void restart();
+    void endLevel();
+    void clearIt(bool restart = false, bool dontStopMusic = false);
+    void setUpTutorial();
+
+    // A loading paw that covers the screen. Scenes with an opening put up one of their own.
+    ClipPtr makePaw();
+    void addLoadImage();
+    void removePawImage();
+    void addFrames();
+    void addHorizontalFrames();
+
+    // Spends a hint if there is one.
+    bool hasHints();
+    void unlockAchievement(int number);
+
+    // The player's own choice, which the silence while the focus is away does not change.
+    bool playerMuted() const { return focused ? soundManager->muted : wasMutedBefore; }
+    void toggleMute();
+    bool inScene() const { return backDirection == BackDirection::Select; }
+    bool inTutorial() const;
+
+    std::shared_ptr<View> view;
+    std::unique_ptr<Menu> menu;
+    std::unique_ptr<MainSoundManager> soundManager;
+    std::unique_ptr<AchievementManager> achievements;
+    std::shared_ptr<ILevel> currLevel;
+    std::vector<std::shared_ptr<HelpSign>> hints;
+
+    int currLevelNumber = 6; // The play slot of the running or last scene.
+    int tempNumber = 0; // Its content number.
+    int dt = 0; // Milliseconds between the last two ticks.
+    bool needsFrames = false; // A wide screen: side bars in scenes, and the wide menu layout.
+    bool threeQuarters = false; // A tall screen: bars above and below.
+    bool loading = false; // From the choice of a slot until its scene is set up.
+    BackDirection backDirection = BackDirection::Exit;
+
+private:
+    void startUp();
+    void openMenu();
+    void update();
+    void resizeApp();
+    void deactivate();
+    void activate();
+    static void rotateApp(platform::Orientation before, platform::Orientation after);
+    void replaceLevel(std::shared_ptr<ILevel>);
+    void showBars(const Rect& first, const Rect& second);
+
+    std::unique_ptr<Console> console;
+    ClipPtr loadImage;
+    std::shared_ptr<platform::Shape> frames;
+    platform::Milliseconds oldTime = 0;
+    int timeBeforeNextResUpdate = 0;
+    bool focused = true;
+    bool wasMutedBefore = false;
+
+    Subscription tick;
+    Subscription startUpTimer;
+    Subscription missingScene;
+    std::vector<Subscription> displayHandlers;
+};
+
+inline Game& game()
+{
+    return Game::instance();
+}
+
+inline View& view()
+{
+    return *game().view;
+}
+
+inline MainSoundManager& sounds()
+{
+    return *game().soundManager;
+}
+
+} // namespace mox

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/Platform.h"
+
+namespace mox {
+
+class Game;
+
+// The application: the game runs for as long as this exists.
+class Main {
+public:
+    Main();
+    Main(const Main&) = delete;
+    ~Main();
+
+private:
+    std::shared_ptr<Game> game;
+    Subscription onResize;
+};
+
+} // namespace mox
