@@ -35,7 +35,7 @@ foreach(file ${descriptions})
 endforeach()
 
 find_path(MOX_CONSOLE_FONTS LiberationSans-Bold.ttf REQUIRED
-    PATHS /usr/share/fonts PATH_SUFFIXES truetype/liberation truetype/liberation2 liberation liberation-sans)
+    PATHS /usr/share/fonts PATH_SUFFIXES truetype/liberation2 truetype/liberation liberation liberation-sans)
 foreach(font LiberationSans-Bold.ttf LiberationSans-BoldItalic.ttf)
     mox_copy_asset(${MOX_CONSOLE_FONTS}/${font} fonts/${font})
 endforeach()

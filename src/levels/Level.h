@@ -26,7 +26,6 @@ public:
     void deleteObjects() final;
     void leave() final;
 
-protected:
     enum Trait : unsigned {
         Plain = 0,
         Tappable = 1, // A tap plays "clicked".
@@ -37,6 +36,7 @@ protected:
         Untouchable = 32, // The pointer passes through.
     };
 
+protected:
     // A timer, tween or listener of the scene's. It runs on if this is dropped, and never outlives deleteObjects.
     struct Task {
         void cancel() const;

@@ -50,7 +50,8 @@ std::size_t measureMp3(ByteView file)
         throw LoadError("it is not a baked MP3 file");
     const std::size_t firstFrameSize = kilobits[field(2, 1) >> 4] * 1000 * samplesPerFrame / 8 / sampleRate;
     const bool whole = field(tagCrcAt, 2) == crc16(file.substr(0, tagCrcAt)) && field(lengthAt, 4) == file.size()
-        && firstFrameSize < file.size() && field(audioCrcAt, 2) == crc16(file.substr(firstFrameSize));
+        && firstFrameSize < file.size() && file.find_first_not_of('\0', tagCrcAt + 2) == firstFrameSize
+        && field(audioCrcAt, 2) == crc16(file.substr(firstFrameSize));
     const std::size_t coded = field(frameCountAt, 4) * samplesPerFrame;
     const std::size_t gaps = (field(gapsAt, 3) >> 12) + (field(gapsAt, 3) & 0xfff);
     if (!whole || coded <= gaps)

@@ -28,7 +28,7 @@ double loudnessOf(const Track& track, std::size_t window)
     for (const Samples& side : track.sides) {
         Filter rumble, presence;
         rumble.tune(38, 0.5);
-        presence.tune(1500, 0.5);
+        presence.tune(1682, 0.707);
         for (std::size_t i = 0; i < side.size(); ++i) {
             const auto [low, band, high] = presence.step(rumble.step(side[i]).high);
             energy[i + 1] += std::pow(low + 1.26 * band + 1.585 * high, 2);

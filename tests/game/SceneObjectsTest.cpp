@@ -1,0 +1,193 @@
+#include "game/TestScene.h"
+#include "utility/ExtMath.h"
+
+namespace mox {
+
+namespace {
+
+using SceneObjects = InScene;
+constexpr Point onIron {333, 332};
+
+TEST_F(SceneObjects, ALoopDropsTheSurplusAndAnEndIsReportedOnceAStepAfterItsLastFrame)
+{
+    AnimatableObject* washer = scene->addAnimated("washer_5");
+    washer->setAnimation("frenzy"); // 2 to 20, looping.
+    washer->updateAnimation(17);
+    washer->updateAnimation(3);
+    EXPECT_EQ(washer->image->currentFrame(), 2);
+
+    AnimatableObject* hero = scene->addAnimated("mox_5", ReportsEnd);
+    scene->onEnd("mox_5", [&] { log += hero->currAnimationType; });
+    hero->setAnimation("frown"); // 71 to 100.
+    hero->updateAnimation(29);
+    EXPECT_EQ(log, "");
+    hero->updateAnimation(1);
+    EXPECT_EQ(log, "idle");
+
+    scene->play(hero, "frown", Held);
+    hero->updateAnimation(50);
+    EXPECT_EQ(hero->image->currentFrame(), 100);
+    EXPECT_EQ(log, "idle");
+}
+
+TEST_F(SceneObjects, ASecondTapIsSwallowedReportedOrRestartsAsTheFlagsSay)
+{
+    const struct {
+        bool oneClickAtTime, goThrough;
+        const char* reports;
+        bool restarts;
+    } cases[] = {{true, false, "tap ", false}, {false, false, "tap tap ", false}, {true, true, "tap tap ", true}};
+    scene->onTap("iron_5", noting("tap"));
+    for (const auto& each : cases) {
+        log.clear();
+        AnimatableObject* iron = scene->addAnimated("iron_5", Tappable | ReportsTaps);
+        iron->oneClickAtTime = each.oneClickAtTime;
+        iron->goThrough = each.goThrough;
+        player.tap(onIron);
+        player.tap(onIron);
+        EXPECT_EQ(log, each.reports);
+        EXPECT_EQ(iron->currFrame == 2, each.restarts);
+        iron->removeSelf();
+    }
+}
+
+TEST_F(SceneObjects, RandomIdlesCountOnlyTimeSpentIdle)
+{
+    AnimatableObject* hero = scene->addAnimated("mox_5", RandomIdles);
+    hero->setAnimation("frown");
+    player.runFrames(30 + 100);
+    EXPECT_EQ(hero->currAnimationType, "idle");
+    player.runFrames(8);
+    EXPECT_EQ(hero->currAnimationType, "idleR1");
+}
+
+TEST_F(SceneObjects, AMissingDescriptionOrClipIsAnErrorThatNamesIt)
+{
+    using testing::StrEq, testing::ThrowsMessage;
+    EXPECT_THAT(
+        [&] { scene->addAnimated("nobody"); }, ThrowsMessage<std::exception>(StrEq("XML not found. Object: nobody")));
+    EXPECT_THAT([&] { scene->addDrawer("nothing", {}); }, ThrowsMessage<std::exception>(testing::HasSubstr("nothing")));
+    EXPECT_EQ(Data::pullImage("lvl5_fon1"), nullptr);
+    EXPECT_TRUE(view().animatableVector.empty());
+}
+
+TEST_F(SceneObjects, ATapAreaTakesAnyReleaseStrictlyInsideItsWholeUnitCircle)
+{
+    Clickable* area = scene->addTapArea("area", {500.9, 400.9}, 50.9);
+    scene->onTap("area", noting("tap"));
+    player.tap({550, 400});
+    EXPECT_EQ(log, "");
+    player.swipe({100, 300}, {451, 400});
+    EXPECT_EQ(log, "tap ");
+    area->deactivate();
+    area->isClickable = true;
+    player.tap({500, 400});
+    EXPECT_EQ(log, "tap ");
+}
+
+TEST_F(SceneObjects, ASwipeCountsItsWayAlongItsDirectionFromInsideTheCircle)
+{
+    SwipeManager* area = scene->addSwipeArea(scene->addAnimated("pipe_5"), Direction::Left, {500, 400}, 50);
+    area->removeAfterUse = false;
+    scene->onTap("pipe_5", noting("swiped"));
+    const struct {
+        Point from, to;
+        bool counts;
+    } cases[] = {{{550, 400}, {480, 400}, true}, {{551, 400}, {300, 400}, false}, {{500, 400}, {431, 700}, false},
+        {{500, 400}, {600, 400}, false}, {{500, 400}, {400, 200}, true}};
+    for (const auto& each : cases) {
+        log.clear();
+        player.swipe(each.from, each.to);
+        EXPECT_EQ(!log.empty(), each.counts) << &each - cases;
+    }
+    log.clear();
+    player.press({500, 400});
+    player.move({100, 400});
+    player.release();
+    EXPECT_EQ(log, "") << "no frame passed, so nothing was measured";
+}
+
+TEST_F(SceneObjects, ANamedSwipeReportsItselfOnceAndBeforeTheTapAreaUnderItsEnd)
+{
+    scene->addTapArea("area", {500, 500}, 50);
+    AnimatableObject* pipe = scene->addAnimated("pipe_5");
+    scene->addSwipeArea(pipe, Direction::Down, {500, 400}, 50)->setName("down");
+    scene->onTap("area", noting("area"));
+    scene->onTap("down", noting("down"));
+    player.swipe({500, 400}, {500, 500});
+    player.swipe({500, 400}, {500, 500});
+    EXPECT_EQ(log, "down area area ");
+    EXPECT_EQ(pipe->swipeManager, nullptr);
+}
+
+TEST_F(SceneObjects, ADragIsSatisfiedForGoodByOneDropNearItsGoal)
+{
+    const MouseFollowingObject* drag = scene->addDragObject("iron_5", {{200, 400}, 50}, {800, 400});
+    scene->onDrop("iron_5", [&](bool onGoal) { log += onGoal ? "yes " : "no "; });
+    for (const double x : {640, 641, 300})
+        player.swipe({200, 400}, {x, 400});
+    EXPECT_EQ(log, "no yes yes ");
+    EXPECT_EQ(drag->image->parent(), nullptr);
+}
+
+TEST_F(SceneObjects, ADrawerTogglesToTheFrontOnEveryTapButReportsOnlyWhenArmed)
+{
+    const DrawerLike* drawer = scene->addDrawer("Lvl5_switcher", {188, -81}, {{423, 258}, 65}, ReportsTaps);
+    scene->addAnimated("pipe_5");
+    scene->onToggle("Lvl5_switcher", [&](bool open) { log += open ? "open " : "shut "; });
+    player.tap({423, 258});
+    player.tap({423, 258});
+    EXPECT_EQ(log, "open ");
+    EXPECT_EQ(drawer->currFrame, 1);
+
+    const Node& shown = *view().mainLayer->children().back();
+    EXPECT_EQ(shown.name, "Lvl5_switcher");
+    const Rect drawn = Data::requireImage("Lvl5_switcher")->bounds();
+    EXPECT_NEAR(shown.x, 188 + drawn.x - 1, 1.5);
+    EXPECT_NEAR(shown.width(), drawn.width + 2, 2.5);
+}
+
+TEST_F(SceneObjects, AMovingImageCarriesItsTapAreaAndReportsEveryRun)
+{
+    LoopedImage* image = scene->addMovingImage("iron_5", {900, 100}, {-300, 0}, 600, view().mainLayer);
+    image->loopendTriggerCocked = true;
+    image->associateClickable({10, 200}, 30, "rider");
+    scene->onEnd("iron_5", noting("run"));
+    scene->onTap("rider", noting("hit"));
+    player.runFrames(14);
+    player.tap({760, 300});
+    player.runFrames(50);
+    EXPECT_EQ(log, "hit run run ");
+}
+
+TEST_F(SceneObjects, ASwipeMarkerWaitsTravelsWaitsAndGoes)
+{
+    const auto marker = HelpSign::create(HelpSign::Type::Swipe, {238, 632}, 0.5);
+    marker->destination = {510, 632};
+    player.runFrames(41);
+    EXPECT_FALSE(marker->isShown());
+    player.runFrames(1 + 30);
+    EXPECT_EQ(marker->image->position(), (Point {219, 609}));
+    player.runFrames(23);
+    EXPECT_EQ(marker->image->currentFrame(), 2);
+    player.runFrames(1);
+    EXPECT_EQ(marker->image->position(), (Point {491, 609}));
+    player.runFrames(30);
+    EXPECT_TRUE(game().hints.empty());
+}
+
+TEST_F(SceneObjects, ADrawGivesEveryNumberButTheExcludedOne)
+{
+    const std::tuple<int, int, std::set<int>> cases[]
+        = {{1, 1, {1}}, {3, 0, {1, 2, 3}}, {3, 2, {1, 3}}, {3, 3, {1, 2}}, {2, 5, {1, 2}}};
+    for (const auto& [range, excluded, expected] : cases) {
+        std::set<int> drawn;
+        for (int i = 0; i < 200; ++i)
+            drawn.insert(ExtMath::rngesusExclude(range, excluded));
+        EXPECT_EQ(drawn, expected);
+    }
+}
+
+} // namespace
+
+} // namespace mox

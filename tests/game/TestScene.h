@@ -1,0 +1,51 @@
+#pragma once
+
+#include "levels/Level.h"
+#include "walk/Facts.h"
+
+#include <gmock/gmock.h>
+
+namespace mox {
+
+// An empty script with the laundry's art and sounds, whose hands a test may borrow.
+struct OpenScene : Level {
+    void setBackground() override { }
+    void setObjects() override { }
+    void showMarkers() override { tapHint({100, 100}); }
+
+    using Level::addAnimated, Level::addDrawer, Level::addTapArea, Level::addSwipeArea, Level::addDragObject,
+        Level::addMovingImage, Level::addVeil, Level::onTap, Level::onEnd, Level::onToggle, Level::onDrop, Level::play,
+        Level::after, Level::afterFrames, Level::everyFrame, Level::tween, Level::stopClicks, Level::beginWin,
+        Level::setWinTimer, Level::setFail, Level::noHint;
+};
+
+struct InScene : testing::Test {
+    using enum OpenScene::Trait;
+
+    struct Swap {
+        ~Swap() { sceneRegister()[5] = laundry; }
+
+        SceneMaker laundry = sceneRegister().at(5);
+        Registered<OpenScene> open {5};
+    };
+
+    static walk::Setup atSlot(int slot, platform::Size screen = {1366, 768})
+    {
+        walk::Setup setup;
+        setup.slot = slot;
+        setup.screen = screen;
+        return setup;
+    }
+
+    Action noting(const std::string& word)
+    {
+        return [this, word] { log += word + " "; };
+    }
+
+    Swap swap;
+    walk::Player player {atSlot(5)};
+    std::shared_ptr<OpenScene> scene = std::dynamic_pointer_cast<OpenScene>(game().currLevel);
+    std::string log;
+};
+
+} // namespace mox
