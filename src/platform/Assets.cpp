@@ -37,7 +37,8 @@ BundlePtr Assets::readBundle(const std::string& path) const
 SoundPtr Assets::readSound(const std::string& path) const
 {
     return read(path, [&](ByteView file) {
-        return std::make_shared<const Sound>(Sound {path, measureMp3(file), audioDevice.decodeMp3(file)});
+        const std::size_t sampleCount = measureMp3(file);
+        return std::make_shared<const Sound>(Sound {path, sampleCount, audioDevice.decodeMp3(file, sampleCount)});
     });
 }
 

@@ -29,11 +29,12 @@ public:
     SoundPtr readSound(const std::string& path) const;
     LoopBundle readLoopBundle(const std::string& path) const;
 
-    // These answer on a later frame, unless the handle has been dropped by then.
+    // These answer later, never inside the call, unless the handle has been dropped by then.
     Subscription loadBundle(const std::string& path, Done<BundlePtr>, Failed);
     Subscription loadSound(const std::string& path, Done<SoundPtr>, Failed);
     Subscription loadLoopBundle(const std::string& path, Done<LoopBundle>, Failed);
 
+    bool busy() const { return !loads.empty(); }
     void reportCompletions();
 
 private:

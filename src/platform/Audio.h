@@ -34,7 +34,7 @@ public:
     virtual ~AudioDevice() = default;
 
     // May be called from any thread.
-    virtual std::vector<std::int16_t> decodeMp3(ByteView) { return {}; }
+    virtual std::vector<std::int16_t> decodeMp3(ByteView, std::size_t /* sampleCount */) { return {}; }
     // Nothing when no voice is free.
     virtual std::unique_ptr<Voice> start(const SoundPtr&, const Playback&) { return std::make_unique<Voice>(); }
 };

@@ -99,7 +99,7 @@ TEST(Loading, AFileThatFailsIsNamedAndTheLevelSelectOpens)
         const platform::TemporaryFolder copy;
         walk::Setup setup = InScene::atSlot(5);
         const fs::path real = fs::canonical(std::exchange(setup.folderOfAssets, copy.path()) / "assets");
-        fs::copy(real, copy.path() / "assets", fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        fs::copy(real, copy.path() / "assets", fs::copy_options::recursive);
         platform::Disk().replace(copy.path() / "assets" / file, platform::readFile(real / file).substr(0, 3000));
 
         testing::internal::CaptureStderr();

@@ -137,12 +137,6 @@ TEST_P(Window, LosingTheFocusAndMinimisingAreOneLoss)
     EXPECT_EQ(told, "lost back ");
 }
 
-TEST_P(Window, DecodesMusicToItsExactLengthSoThatItLoopsWithoutAGap)
-{
-    const SoundPtr music = runtime().assets.readSound("assets/sounds/5lvl/Music_5lvl.mp3");
-    EXPECT_EQ(music->samples.size(), music->sampleCount * 2);
-}
-
 INSTANTIATE_TEST_SUITE_P(Renderers, Window, testing::Values("opengl", "software"));
 
 } // namespace

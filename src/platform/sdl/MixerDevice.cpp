@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <mutex>
+#include <mpg123.h>
 
 namespace platform {
 
@@ -52,22 +52,29 @@ class MixerDevice : public AudioDevice {
 public:
     MixerDevice() { Mix_AllocateChannels(voiceCount); }
 
-    ~MixerDevice() override
-    {
-        Mix_CloseAudio();
-        Mix_Quit();
-    }
+    ~MixerDevice() override { Mix_CloseAudio(); }
 
-    std::vector<std::int16_t> decodeMp3(ByteView file) override
+    // Not through the mixer, which decodes one file at a time and holds up all playing sound meanwhile.
+    std::vector<std::int16_t> decodeMp3(ByteView file, std::size_t sampleCount) override
     {
-        // The mixer does not promise that its loaders can run side by side.
-        const std::scoped_lock oneAtATime(decoding);
-        const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), int(file.size())), 1), Mix_FreeChunk);
-        if (!chunk)
-            throw LoadError(Mix_GetError());
-        const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
-        return {samples, samples + chunk->alen / sizeof *samples};
+        const std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> decoder(
+            mpg123_new(nullptr, nullptr), mpg123_delete);
+        mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0);
+        mpg123_format_none(decoder.get());
+        mpg123_format(decoder.get(), sampleRate, MPG123_STEREO, MPG123_ENC_SIGNED_16);
+        mpg123_open_feed(decoder.get());
+        mpg123_feed(decoder.get(), reinterpret_cast<const unsigned char*>(file.data()), file.size());
+
+        std::vector<std::int16_t> samples(sampleCount * 2);
+        auto unfilled = std::as_writable_bytes(std::span(samples));
+        for (int status = MPG123_NEW_FORMAT; status == MPG123_NEW_FORMAT;) {
+            std::size_t filled = 0;
+            status = mpg123_read(decoder.get(), unfilled.data(), unfilled.size(), &filled);
+            unfilled = unfilled.subspan(filled);
+        }
+        if (!unfilled.empty())
+            throw LoadError("it holds less sound than it says");
+        return samples;
     }
 
     std::unique_ptr<Voice> start(const SoundPtr& sound, const Playback& playback) override
@@ -80,14 +87,13 @@ public:
 
 private:
     std::array<bool, voiceCount> taken {};
-    std::mutex decoding;
 };
 
 } // namespace
 
 std::unique_ptr<AudioDevice> openAudioDevice()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && (Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3)
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0
         && Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, samplesPerBuffer, nullptr, 0) == 0)
         return std::make_unique<MixerDevice>();
     report(std::string("no audio device, so the game runs silent (") + SDL_GetError() + ")");

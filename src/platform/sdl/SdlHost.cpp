@@ -95,19 +95,32 @@ SdlHost::SdlHost(const char* title, const Options& options)
 
 void SdlHost::run()
 {
-    const Uint64 launch = SDL_GetTicks64();
-    const auto elapsed = [launch] { return Milliseconds(SDL_GetTicks64() - launch); };
-    for (std::int64_t frame = 1; !closing; ++frame) {
-        // Without focus the last picture stays, unless the window system has lost it.
-        if (focused || windowIsStale)
-            drawIfChanged();
-        SDL_Delay(Uint32(std::max<Milliseconds>(0, timeOfFrame(frame) - elapsed())));
-        for (SDL_Event event; SDL_PollEvent(&event);)
-            handle(event);
-        // The clock moves in whole frames, so the sleep's jitter never shows; frames lost to a stall are skipped.
-        frame = std::max(frame, elapsed() * framesPerSecond / 1000);
-        platform.runFrame(timeOfFrame(frame));
+    while (!closing)
+        runFrame();
+}
+
+void SdlHost::runFrame()
+{
+    // Without focus the last picture stays, unless the window system has lost it.
+    if (focused || windowIsStale)
+        drawIfChanged();
+    // The clock moves in whole frames, so the sleep's jitter never shows; frames lost to a stall are skipped.
+    const std::int64_t next = std::max(frame + 1, elapsed() * framesPerSecond / 1000);
+    sleepUntil(timeOfFrame(next));
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        handle(event);
+    platform.runFrame(platform.clock.now() + timeOfFrame(next) - timeOfFrame(frame));
+    frame = next;
+}
+
+void SdlHost::sleepUntil(Milliseconds time)
+{
+    // Loads follow one another, so each is answered as soon as it is done and not a frame later.
+    while (platform.assets.busy() && elapsed() < time) {
+        SDL_Delay(1);
+        platform.assets.reportCompletions();
     }
+    SDL_Delay(Uint32(std::max<Milliseconds>(0, time - elapsed())));
 }
 
 bool SdlHost::drawIfChanged()

@@ -14,6 +14,8 @@ public:
 
     // Until the application is closed.
     void run();
+    // Draws, waits for the next frame's time, takes the input and runs that frame.
+    void runFrame();
 
     void handle(const SDL_Event&);
     // Does nothing, and answers false, while the picture is the one already in the window.
@@ -36,6 +38,8 @@ private:
         ~Video() { SDL_Quit(); }
     };
 
+    Milliseconds elapsed() const { return Milliseconds(SDL_GetTicks64() - launch); }
+    void sleepUntil(Milliseconds);
     SDL_Rect viewport() const;
     Point toScreen(double windowFractionX, double windowFractionY) const;
     Point mouseToScreen(int x, int y) const;
@@ -55,6 +59,8 @@ private:
     Disk storage;
     Runtime platform;
 
+    Uint64 launch = SDL_GetTicks64();
+    std::int64_t frame = 0;
     DrawList picture;
     DrawList pictureInWindow;
     Orientation orientation = Orientation::Unknown;

@@ -1,0 +1,46 @@
+#include "bench/Measure.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <malloc.h>
+
+namespace {
+
+thread_local std::size_t allocationCount = 0;
+
+} // namespace
+
+// Replaced only in order to count.
+void* operator new(std::size_t size)
+{
+    ++allocationCount;
+    if (void* memory = std::malloc(size)) // NOLINT(cppcoreguidelines-no-malloc)
+        return memory;
+    throw std::bad_alloc();
+}
+
+namespace bench {
+
+double percentile(std::vector<double> values, double share)
+{
+    std::ranges::sort(values);
+    return values.at(std::size_t(share * double(values.size() - 1)));
+}
+
+std::size_t allocations()
+{
+    return allocationCount;
+}
+
+double heapMegabytes()
+{
+    const auto heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
+double processorMilliseconds()
+{
+    return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+} // namespace bench

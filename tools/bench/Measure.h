@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/sdl/SdlHost.h"
+
+#include <chrono>
+
+namespace bench {
+
+class Stopwatch {
+public:
+    double milliseconds() const { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start = Clock::now();
+};
+
+double percentile(std::vector<double> values, double share);
+// How often this thread has asked for memory.
+std::size_t allocations();
+double heapMegabytes();
+double processorMilliseconds();
+
+// What the host needs for the picture as it stands, over what a bare SDL loop needs for the same triangles.
+double drawingOverhead(platform::SdlHost&);
+// Opens a window, shows one atlas page with a room on it, and returns.
+void showBareWindow(platform::Size);
+
+} // namespace bench
