@@ -46,7 +46,9 @@ BakedArt::BakedArt(const Path& project, const std::string& folderName, const Pat
 
     pack = packFilms(films);
     bundle.add(pack);
-    bundle.holdPages();
+    // Unpacked now, because the sheets read the pages from several threads.
+    for (const auto& page : bundle.holdPages())
+        page->pixels();
     // The drawings go with the library.
     for (Film& film : films)
         film.frames.assign(film.frames.size(), {});
