@@ -1,0 +1,42 @@
+#pragma once
+
+#include "levels/Level.h"
+
+namespace mox {
+
+// The frame of the robot's five tests. It makes its speech, rises with its turrets, and the lasers come on.
+class SpecialLevel : public Level {
+protected:
+    struct Setting {
+        std::string prefix; // Of the scene's object names.
+        Point backgroundAt {-252.5, -200};
+        int riseSoundDelay = 0; // Added to the offset from which "start2" plays.
+        int failDelay = 0;
+    };
+
+    explicit SpecialLevel(Setting);
+
+    // Whatever the scene has besides the robot and Mox, above them.
+    virtual void setProps() { }
+    // The robot has begun to rise: the puzzle takes input from here on.
+    virtual void startPuzzle() { }
+
+    // A control panel, which rises with the robot.
+    void addPanel(Action whenRisen);
+    // Mox's last animation, after beginWin or beginFailure. Its end leads to that ending's screen.
+    void playEnding(std::string_view animation);
+
+    AnimatableObject *mox {}, *panel {};
+
+private:
+    void setBackground() final;
+    void setObjects() final;
+    void begin() final;
+    void start();
+    void startLasers();
+
+    const Setting setting;
+    AnimatableObject* turrel {}; // The robot and its turrets.
+};
+
+} // namespace mox
