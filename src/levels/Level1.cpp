@@ -1,0 +1,240 @@
+#include "levels/Level.h"
+
+namespace mox {
+
+namespace {
+
+// The rainy back street: fizzy pop makes Mox bold enough to face the tomcat, whose lid shelters the old man's fire.
+// Once the man has gone off with his supper, the way to the fish shop's hatch is free.
+class Level1 : public Level {
+    enum Hint { OpenDumpster, Drink, DrinkThenCat, CarryLid, Ring, RingThenHatch };
+    enum class SignPhase { Dark, Ringing, HatchOpen, Closing };
+
+    static constexpr Point bottleOrigin {838, 342.5};
+    static constexpr int bottleLying = 3;
+
+    void setBackground() override
+    {
+        addRasterised("lvl1_back", {-179, -110.6});
+        addRasterised("Lvl1_houses", {-100, -315}, view().mainLayer, platform::transparent);
+    }
+
+    void setObjects() override
+    {
+        addAnimated("Lvl1_people", Plain, view().backLayer);
+        addAnimated("Lvl1_rain", Untouchable, view().foreLayer);
+        addAnimated("Lvl1_rain_ripples", Untouchable, view().foreLayer);
+        sign = addAnimated("Lvl1_Boobs", Tappable | ReportsTaps);
+        barrel = addAnimated("Lvl1_barrel");
+        bum = addAnimated("Lvl1_Bum", Tappable);
+        dumpster = addDrawer("lvl1_dumpster", {838, 343}, {{1084, 458}, 180}, ReportsTaps);
+        cat = addAnimated("Lvl1_trashcat", Tappable);
+        mox = addAnimated("Lvl1_mox", Tappable, view().foreLayer);
+        view().foreLayer->pointerEnabled = true;
+
+        onToggle("lvl1_dumpster", [this](bool nowOpen) { swingDumpsterLid(nowOpen); });
+        onTap("lvl1_bottle", [this] { drink(); });
+        onEnd("Lvl1_mox", [this] { won() ? setWinTimer() : runOutOfFizz(); });
+        onTap("Lvl1_trashcat", [this] { provokeCat(); });
+        onEnd("Lvl1_trashcat", [this] { catHasFinished(); });
+        onTap("lvl1_trashcan_lid", [this] { play(cat, "empty"); });
+        onDrop("lvl1_trashcan_lid", [this](bool onBarrel) { onBarrel ? shelterFire() : putLidBack(); });
+        onEnd("Lvl1_barrel", [this] { sendBumOff(); });
+        onTap("Lvl1_Boobs", [this] { advanceSign(); });
+        onEnd("Lvl1_Boobs", [this] { advanceSign(); });
+        onTap("savior", [this] { callAtHatch(); });
+    }
+
+    // The opening plays under the veil, without its sounds.
+    void begin() override
+    {
+        addVeil();
+        play(cat, "clicked", ReportsEnd);
+        sounds().stopLast();
+        play(mox, "terrified");
+        sounds().stopLast();
+    }
+
+    void endOpening()
+    {
+        loading = false;
+        realStart();
+        cat->clickTriggerCocked = true;
+        mox->activateRandomIdle();
+    }
+
+    void showMarkers() override
+    {
+        switch (hintProgress) {
+        case OpenDumpster: tapHint({1019, 450}); break;
+        case Drink:
+            tapHint({1000, 714});
+            hintProgress = DrinkThenCat;
+            break;
+        case DrinkThenCat:
+            tapHint({1000, 714});
+            tapHint({245, 505}, 1);
+            break;
+        case CarryLid: swipeHint({245, 505}, {495, 373}); break;
+        case Ring:
+            tapHint({785, 102});
+            hintProgress = RingThenHatch;
+            break;
+        case RingThenHatch:
+            tapHint({785, 102});
+            tapHint({741, 289}, 1);
+            break;
+        }
+    }
+
+    void swingDumpsterLid(bool nowOpen)
+    {
+        if (nowOpen && !bottleIsCast)
+            castBottle();
+        dumpster->clickTriggerCocked = true;
+        sounds().playSound(nowOpen ? "trashbin_open" : "trashbin_close");
+    }
+
+    void castBottle()
+    {
+        bottleIsCast = true;
+        platform::Clip* falling = addImage("lvl1_bottle", bottleOrigin);
+        sounds().playSound("bottle");
+        hintProgress = Drink;
+        bottleWatcher = everyFrame([this, falling] {
+            if (!falling->onLastFrame())
+                return;
+            bottleWatcher.cancel();
+            falling->removeFromParent();
+            bottle = addDrawer("lvl1_bottle", bottleOrigin, {{990, 707}, 120}, ReportsTaps);
+            bottle->closedImageNumber = bottle->openedImageNumber = bottleLying;
+            bottle->open();
+        });
+    }
+
+    void drink()
+    {
+        play(mox, "drunk", ReportsEnd);
+        mox->setClickable(false);
+        moxIsDrunk = true;
+    }
+
+    void runOutOfFizz()
+    {
+        if (!moxIsDrunk)
+            return;
+        bottle->clickTriggerCocked = true;
+        moxIsDrunk = false;
+    }
+
+    void provokeCat()
+    {
+        cat->animationTriggerCocked = true;
+        if (moxIsDrunk) {
+            catIsAlmostGone = true;
+            takeTaps(cat, false);
+            hintProgress = CarryLid;
+            noHint = true;
+        } else {
+            play(mox, "terrified");
+            mox->setClickable(false);
+        }
+    }
+
+    void catHasFinished()
+    {
+        if (loading)
+            endOpening();
+        mox->setClickable(true);
+        if (catIsGone) {
+            lid = addDragObject("lvl1_trashcan_lid", {{145, 388}, 210}, {505, 366});
+            noHint = false;
+        } else if (moxIsDrunk || catIsAlmostGone) {
+            play(cat, "disappointed", ReportsEnd);
+            cat->setClickable(false);
+            catIsAlmostGone = moxIsDrunk = false;
+            catIsGone = true;
+            hintProgress = CarryLid; // He may have been tapped before the bottle was.
+        }
+    }
+
+    void putLidBack()
+    {
+        play(cat, "idle");
+        sounds().playSound("bin close");
+    }
+
+    void shelterFire()
+    {
+        lid->removeSelf();
+        play(barrel, "clicked", Held | ReportsEnd);
+    }
+
+    void sendBumOff()
+    {
+        bumIsGone = true;
+        play(bum, "goaway", Held);
+        bum->setClickable(false);
+        hintProgress = Ring;
+    }
+
+    // A tap starts the round, and the end of each animation takes it a step on.
+    void advanceSign()
+    {
+        switch (signPhase) {
+        case SignPhase::Dark:
+            moveToTop(sign, view().backLayer);
+            takeTaps(sign, false);
+            sign->animationTriggerCocked = true;
+            signPhase = SignPhase::Ringing;
+            break;
+        case SignPhase::Ringing:
+            play(sign, "clickedp2", ReportsEnd);
+            savior = addTapArea("savior", {755, 325}, 105);
+            signPhase = SignPhase::HatchOpen;
+            break;
+        case SignPhase::HatchOpen:
+            play(sign, "clickedp3", ReportsEnd);
+            savior->removeSelf();
+            signPhase = SignPhase::Closing;
+            break;
+        case SignPhase::Closing:
+            moveToTop(sign, view().mainLayer);
+            takeTaps(sign, true);
+            signPhase = SignPhase::Dark;
+            break;
+        }
+    }
+
+    void callAtHatch()
+    {
+        if (!bumIsGone)
+            return;
+        play(sign, "idle"); // From here on the lit shop is drawn in Mox's clip.
+        beginWin();
+        moveToTop(mox, view().foreLayer);
+        sounds().fadeSoundsAway();
+        play(mox, "end", Held | ReportsEnd);
+        game().unlockAchievement(1);
+    }
+
+    AnimatableObject *sign {}, *barrel {}, *bum {}, *cat {}, *mox {};
+    DrawerLike *dumpster {}, *bottle {};
+    MouseFollowingObject* lid {};
+    Clickable* savior {};
+    Task bottleWatcher;
+
+    bool loading = true;
+    bool bottleIsCast = false;
+    bool moxIsDrunk = false;
+    bool catIsAlmostGone = false;
+    bool catIsGone = false;
+    bool bumIsGone = false;
+    SignPhase signPhase = SignPhase::Dark;
+};
+
+const Registered<Level1> registered(1);
+
+} // namespace
+
+} // namespace mox
