@@ -4,7 +4,7 @@
 
 namespace platform {
 
-Channel::Channel(SoundPtr sound, Playback playback, std::unique_ptr<AudioDevice::Voice> output, Milliseconds now)
+Channel::Channel(const SoundPtr& sound, Playback playback, std::unique_ptr<AudioDevice::Voice> output, Milliseconds now)
     : soundSource(sound->source)
     , settings(std::move(playback))
     , voice(std::move(output))
@@ -41,7 +41,8 @@ void Audio::reportCompletions()
     // The device runs a buffer or two behind the clock; its voice is kept that long, or endings would be cut.
     constexpr Milliseconds deviceLag = 250;
 
-    for (std::size_t i = 0, count = live.size(); i < count; ++i) {
+    // By position, because a completion may start another sound.
+    for (std::size_t i = 0; i < live.size(); ++i) { // NOLINT(modernize-loop-convert)
         Channel& channel = *live[i];
         if (channel.playing() && clock.now() >= channel.end) {
             channel.state = Channel::State::RingingOut;

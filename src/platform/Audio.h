@@ -42,7 +42,7 @@ public:
 // One playing of a sound. It plays on whether or not anybody keeps the handle.
 class Channel {
 public:
-    Channel(SoundPtr, Playback, std::unique_ptr<AudioDevice::Voice>, Milliseconds now);
+    Channel(const SoundPtr&, Playback, std::unique_ptr<AudioDevice::Voice>, Milliseconds now);
 
     bool playing() const { return state == State::Playing; }
     const Playback& playback() const { return settings; }

@@ -1,5 +1,7 @@
 #include "platform/Compositor.h"
 
+#include <thread>
+
 namespace platform {
 
 namespace {
@@ -37,6 +39,29 @@ void drawImage(cairo_t* cairo, const Quad& quad)
     cairo_paint_with_alpha(cairo, quad.alpha);
 }
 
+// A band is some whole rows of the target.
+void drawBand(const DrawList& quads, const Image& target, const Rect& band)
+{
+    const CairoContext context(cairo_create(surfaceOver(target, band).get()), cairo_destroy);
+    cairo_t* cairo = context.get();
+    const Matrix toBand = Matrix::translation({0, -band.y});
+    for (const Quad& quad : quads) {
+        // Cairo gives up for good on a matrix it cannot invert; such a quad has no area anyway.
+        const bool flat = !quad.matrix.invertible() || (quad.crop && !quad.crop->invertible());
+        if (flat || quad.matrix.map(quad.localRect()).grown(2).intersected(band).empty())
+            continue;
+        cairo_save(cairo);
+        if (quad.crop) {
+            setMatrix(cairo, toBand * *quad.crop);
+            cairo_rectangle(cairo, 0, 0, 1, 1);
+            cairo_clip(cairo);
+        }
+        setMatrix(cairo, toBand * quad.matrix);
+        quad.image ? drawImage(cairo, quad) : drawColour(cairo, quad);
+        cairo_restore(cairo);
+    }
+}
+
 } // namespace
 
 CairoContext cairoContextOn(Image& image)
@@ -47,23 +72,22 @@ CairoContext cairoContextOn(Image& image)
 
 void composite(const DrawList& quads, Image& target)
 {
-    const CairoContext context = cairoContextOn(target);
-    cairo_t* cairo = context.get();
+    // Large pictures are drawn in bands side by side, for which every image has to be unpacked beforehand.
+    constexpr int pixelsPerBand = 250'000;
+    constexpr int mostBands = 8;
     for (const Quad& quad : quads) {
-        // Cairo gives up for good on a matrix it cannot invert; such a quad has no area anyway.
-        const bool flat = !quad.matrix.invertible() || (quad.crop && !quad.crop->invertible());
-        if (flat || quad.matrix.map(quad.localRect()).intersected(target.rect()).empty())
-            continue;
-        cairo_save(cairo);
-        if (quad.crop) {
-            setMatrix(cairo, *quad.crop);
-            cairo_rectangle(cairo, 0, 0, 1, 1);
-            cairo_clip(cairo);
-        }
-        setMatrix(cairo, quad.matrix);
-        quad.image ? drawImage(cairo, quad) : drawColour(cairo, quad);
-        cairo_restore(cairo);
+        if (quad.image)
+            quad.image->pixels();
     }
+    const int bands = std::clamp(int(target.editPixels().size() / pixelsPerBand), 1, mostBands);
+    const auto band = [&](int index) {
+        const auto row = [&](int edge) { return std::floor(target.rect().height * edge / bands); };
+        return Rect::between(0, row(index), target.rect().width, row(index + 1));
+    };
+    std::vector<std::jthread> others;
+    for (int index = 1; index < bands; ++index)
+        others.emplace_back([&, index] { drawBand(quads, target, band(index)); });
+    drawBand(quads, target, band(0));
 }
 
 void savePng(const Image& image, const std::filesystem::path& path)

@@ -158,9 +158,9 @@ const Drawings::Elements& Drawings::elementsIn(const Path& folder)
     return elementsByFolder[folder] = std::move(elements);
 }
 
-const Drawing& Drawings::keep(const std::string& name, Drawing::Paint paint, std::optional<Rect> bounds)
+const Drawing& Drawings::keep(const std::string& name, const Drawing::Paint& paint, std::optional<Rect> bounds)
 {
-    return made.try_emplace(name, name, std::move(paint), bounds).first->second;
+    return made.try_emplace(name, name, paint, bounds).first->second;
 }
 
 Drawing::Paint Drawings::svgPainter(

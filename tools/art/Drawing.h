@@ -67,7 +67,7 @@ private:
     using Elements = std::multimap<std::string, Element>;
 
     const Elements& elementsIn(const Path& folder);
-    const Drawing& keep(const std::string& name, Drawing::Paint, std::optional<Rect> bounds = {});
+    const Drawing& keep(const std::string& name, const Drawing::Paint&, std::optional<Rect> bounds = {});
     Drawing::Paint svgPainter(const Where&, std::shared_ptr<const std::string> definitions, std::string shown) const;
 
     Path shared;
