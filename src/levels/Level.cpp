@@ -136,11 +136,10 @@ bool Level::claim(Ending wanted)
 
 bool Level::beginWin()
 {
-    const bool first = !decided();
-    if (!claim(Ending::Win))
+    if (!secureWin())
         return false;
     noHint = true;
-    if (first)
+    if (!screenOpened)
         game().menu->clearMenu();
     return true;
 }

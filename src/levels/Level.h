@@ -103,6 +103,7 @@ protected:
 
     // The first ending to begin stands. From then on the scene takes no input, and the other ending's calls do nothing
     // and answer false; animations that are armed still report.
+    bool secureWin() { return claim(Ending::Win); } // The in-level bar stays up until beginWin.
     bool beginWin(); // Also blocks hints and takes the in-level bar down.
     bool beginFailure();
     bool won() const { return ending == Ending::Win; }

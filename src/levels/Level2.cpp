@@ -107,7 +107,7 @@ class Level2 : public Level {
         tubFilled = true;
         if (bubblesSpilled)
             play(tub, "bubbles");
-        if (almostWon)
+        if (won())
             showWinPicture();
     }
 
@@ -121,14 +121,12 @@ class Level2 : public Level {
             takeBath();
     }
 
-    // The in-level bar stays up for this, so beginWin has to wait for the win picture.
     void takeBath()
     {
         mox->removeSelf(); // From here on he is drawn in the tub's clip.
         sounds().fadeSoundsAway();
         play(tub, "bathtime", ReportsEnd);
-        stopClicks();
-        almostWon = true;
+        secureWin();
         noHint = true;
         game().unlockAchievement(2);
     }
@@ -148,7 +146,6 @@ class Level2 : public Level {
     bool tubFilled = false;
     bool bubblesSpilled = false;
     bool musicChosen = false;
-    bool almostWon = false;
 };
 
 const Registered<Level2> registered(2);

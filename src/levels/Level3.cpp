@@ -124,19 +124,17 @@ class Level3 : public Level {
         setFail(1400);
     }
 
-    // The in-level bar stays up until the win picture.
     void pounce()
     {
         sounds().fadeSoundsAway();
-        stopClicks();
-        almostWon = true;
+        secureWin();
         play(balcony, "catched", ReportsEnd);
         balcony->updateAnimation(1); // Its first frame is also the last of "go", the empty rail.
     }
 
     void afterCrows()
     {
-        if (almostWon) {
+        if (won()) {
             beginWin();
             addAnimated("win_3", ReportsEnd);
         } else if (crowTaps == tapsThatScareCrows) {
@@ -156,7 +154,6 @@ class Level3 : public Level {
     bool curtainIsShut = false;
     bool moxHasGone = false;
     bool moxIsReady = false;
-    bool almostWon = false;
 };
 
 const Registered<Level3> registered(3);

@@ -81,11 +81,10 @@ class Level7 : public Level {
         hintProgress = 1;
     }
 
-    // The in-level bar stays up until the chase starts.
     void wakeCat()
     {
         noHint = true;
-        stopClicks();
+        secureWin();
         play(cat, "final1", Held | ReportsEnd);
     }
 

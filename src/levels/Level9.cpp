@@ -166,13 +166,12 @@ class Level9 : public Level {
         takeTaps(steak, true);
     }
 
-    // The in-level bar stays up while Mox crosses, so this is not yet beginWin.
     void goForSteak()
     {
         play(steak, "idle");
         sounds().fadeSoundsAway(false);
         play(mox, "end", ReportsEnd);
-        stopClicks();
+        secureWin();
         noHint = true;
     }
 

@@ -60,7 +60,7 @@ void BakedArt::checkComplete(const Path& folder, const Descriptions& description
 {
     const Where where = firstTimelineIn(folder);
     for (const auto& [name, description] : descriptions) {
-        if (!bundle.has(clipNameOf(name)))
+        if (mox::findClipRow(name) && !bundle.has(clipNameOf(name)))
             throw SourceError(description.where, "no clip is drawn for " + inQuotes(name));
     }
     for (const mox::ClipRow& row : mox::clipTable()) {
