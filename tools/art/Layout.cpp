@@ -132,7 +132,10 @@ private:
     {
         const auto anchor
             = [&](int end) { return mapBack(world(parts[index].parent), world(parts[end].parent).map(position(end))); };
-        return {anchor(hose.from), anchor(hose.to), posture.values[index][Bend], posture.values[index][Curl]};
+        const Point chord = anchor(hose.to) - anchor(hose.from);
+        const double slide = std::clamp((chord.length() - hose.give.x) / 2, 0.0, hose.give.y);
+        return {anchor(hose.from) + chord * (slide / std::max(chord.length(), 1.0)), anchor(hose.to),
+            posture.values[index][Bend], posture.values[index][Curl]};
     }
 
     // A tip is drawn hanging down from its pivot.

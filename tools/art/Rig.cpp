@@ -166,8 +166,9 @@ void Rig::addAll(const Lines& lines, int parent, int scope)
             line.allowOnly(commonOptions + " is", 2);
             addPuppetParts(index, library.definition(line, "puppet", line.text("is", line.word(1))));
         } else if (line.word(0) == "hose") {
-            line.allowOnly(
-                "from to width fill ink outline stripes segments open aimed bend curl alpha z tint in hidden nohit", 2);
+            line.allowOnly("from to width fill ink outline stripes segments open give aimed bend curl alpha z tint in "
+                           "hidden nohit",
+                2);
             looseEnds.emplace_back([this, index, &line, scope] { connectHose(index, line, scope); });
         } else {
             line.allowOnly(commonOptions + " clip", 2);
@@ -263,6 +264,7 @@ void Rig::connectHose(int part, const Line& line, int scope)
     if (const auto* stripes = line.find("stripes"))
         hose.stripes = colourAt(line.where, *stripes);
     hose.segments = std::clamp(int(line.number("segments", 6)), 1, 64);
+    hose.give = pointAt(line.where, line.text("give", "0,0"));
     hose.openSegments = int(line.number("open", 0));
     if (line.hasWord("aimed", 2))
         parts[hose.to].aimedBy = part;

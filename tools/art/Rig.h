@@ -51,6 +51,7 @@ struct Hose {
     platform::Colour outline = 0;
     double ink = 0;
     std::optional<platform::Colour> stripes;
+    Point give; // Stretched beyond x, its root slides up to y towards the tip, as a shoulder does.
     int segments = 0;
     int openSegments = 0; // Left without outline, so that the limb grows out of the body.
 };
