@@ -1,0 +1,115 @@
+#include "levels/Level.h"
+
+namespace mox {
+
+namespace {
+
+// The den: the dog has the roast. The vacuum cleaner pulls a pillow loose, and behind the pillow is a water pistol.
+class Level10 : public Level {
+    enum Stage { SwitchOn, PullPillow, TakeWaterGun };
+
+    void setBackground() override { addRasterised("lvl10_back", {-52, -218}); }
+
+    void setObjects() override
+    {
+        couch = addAnimated("couch_10"); // The vacuum cleaner is drawn in its clip.
+        pillow = addAnimated("pillow_10", Tappable);
+        auto* fish = addAnimated("fish_10", Tappable);
+        dog = addAnimated("dickhead_10", Tappable);
+        mox = addAnimated("mox_10", Tappable | RandomIdles);
+        fish->image->setSize(289.25, 169.2);
+        mox->image->setSize(281, 220);
+        pillow->image->setSize(205.8, 220);
+        addTapArea("vacuum_head", {390, 711}, 105);
+        addTapArea("vacuum", {1170, 522}, 120);
+
+        onTap("vacuum_head", [this] { pokeVacuumHead(); });
+        onTap("vacuum", [this] { vacuumIsOn ? switchVacuumOff() : switchVacuumOn(); });
+        onTap("pillow_10", [this] { dropPillow(); });
+        onTap("watergun", [this] { takeWaterGun(); });
+        onEnd("mox_10", [this] { almostWon ? setWinTimer() : startleDog(); });
+        onEnd("dickhead_10", [this] { handRoastOver(); });
+    }
+
+    void showMarkers() override
+    {
+        if (hintProgress == SwitchOn)
+            tapHint({1135, 565});
+        else if (hintProgress == PullPillow)
+            swipeHint({583, 188}, {583, 450});
+        else
+            tapHint({595, 229});
+    }
+
+    bool pillowHasDropped() const { return hintProgress == TakeWaterGun; }
+
+    void pokeVacuumHead()
+    {
+        if (!vacuumIsOn)
+            play(couch, "hiss");
+    }
+
+    void switchVacuumOn()
+    {
+        if (!pillowHasDropped()) {
+            hintProgress = PullPillow;
+            pillowSwipable = addSwipeArea(pillow, Direction::Down, {605, 193}, 120);
+            pillowSwipable->threshold = 120;
+        }
+        vacuumIsOn = true;
+        play(couch, "work");
+        sounds().loopedSound = 1;
+        sounds().playBackground();
+    }
+
+    void switchVacuumOff()
+    {
+        if (!pillowHasDropped())
+            hintProgress = SwitchOn;
+        vacuumIsOn = false;
+        play(couch, "idle");
+        sounds().stopLooping();
+        pillowSwipable->deactivate();
+    }
+
+    void dropPillow()
+    {
+        play(pillow, "drop", Held);
+        pillow->setClickable(false);
+        addTapArea("watergun", {594, 220}, 85);
+        hintProgress = TakeWaterGun;
+    }
+
+    void takeWaterGun()
+    {
+        play(pillow, "gotWatergun");
+        stopClicks();
+        play(mox, "point_gun", Held | ReportsEnd);
+        noHint = true;
+    }
+
+    void startleDog()
+    {
+        almostWon = true;
+        play(dog, "give_away", Held | ReportsEnd);
+    }
+
+    void handRoastOver()
+    {
+        beginWin();
+        play(mox, "win", ReportsEnd);
+        play(dog, "give_away2");
+    }
+
+    AnimatableObject *couch {}, *pillow {}, *dog {}, *mox {};
+    SwipeManager* pillowSwipable {};
+
+    bool vacuumIsOn = false;
+    bool almostWon = false;
+};
+
+const Registered<Level10> registered(10);
+
+} // namespace
+
+} // namespace mox
