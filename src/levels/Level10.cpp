@@ -83,7 +83,7 @@ class Level10 : public Level {
     void takeWaterGun()
     {
         play(pillow, "gotWatergun");
-        stopClicks();
+        secureWin();
         play(mox, "point_gun", Held | ReportsEnd);
         noHint = true;
     }
