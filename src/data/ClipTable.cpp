@@ -111,7 +111,6 @@ constexpr ClipRow rows[] = {
 
     {9, "Lvl9_pans"},
     {9, "lvl9_gasHandle"},
-    {9, "lvl9_wedgedScrewdriver"},
     {9, "Lv9_Cop_Ogon1"},
     {9, "lvl9_fire2"},
     {9, "Lv9_Ogon"},

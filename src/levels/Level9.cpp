@@ -21,7 +21,7 @@ class Level9 : public Level {
         bool isOn = true;
     };
 
-    void setBackground() override { addImage("Lv9_Fon", {-24.5, 377.5}); }
+    void setBackground() override { room = addImage("Lv9_Fon", {-24.5, 377.5}); }
 
     void setObjects() override
     {
@@ -34,7 +34,6 @@ class Level9 : public Level {
         addAnimated("Lvl9_pans", Tappable);
         steak = addAnimated("steak_9");
         addBurners();
-        wedgedScrewdriver = addImage("lvl9_wedgedScrewdriver", {0, 0}, view().mainLayer);
 
         onTap("stove_door_9", [this] { stoveIsOpen ? slamDoor() : openDoor(); });
         onTap("screwDriver", [this] { takeScrewdriver(); });
@@ -127,7 +126,7 @@ class Level9 : public Level {
     void shakeScrewdriverLoose()
     {
         hintProgress = TakeScrewdriver;
-        wedgedScrewdriver->removeFromParent(); // From here on it is drawn in the hood's clip.
+        room->inner("wedged-screwdriver").visible = false; // From here on it is drawn in the hood's clip.
         play(cookHood, "show", Held | ReportsEnd);
         onEnd("cook_hood_9", [this] { screwdriver = addTapArea("screwDriver", {379, 81}, 120); });
     }
@@ -186,7 +185,7 @@ class Level9 : public Level {
     }
 
     AnimatableObject *stoveDoor {}, *cookHood {}, *mox {}, *steak {};
-    platform::Clip* wedgedScrewdriver {};
+    platform::Clip* room {};
     Clickable* screwdriver {};
     std::vector<Clickable*> screws;
     std::array<Burner, 4> burners;
