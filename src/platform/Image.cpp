@@ -30,7 +30,7 @@ Image::Image(Size size, std::shared_ptr<const Bytes> packedPixels)
 
 const std::vector<Colour>& Image::pixels() const
 {
-    if (packed && unpacked.empty()) {
+    if (isPacked()) {
         unpacked.resize(std::size_t(extent.width) * extent.height);
         decompressInto(*packed, std::as_writable_bytes(std::span(unpacked)));
     }

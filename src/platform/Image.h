@@ -22,6 +22,7 @@ public:
 
     Size size() const { return extent; }
     Rect rect() const { return {0, 0, double(extent.width), double(extent.height)}; }
+    bool isPacked() const { return packed && unpacked.empty(); }
     const std::vector<Colour>& pixels() const;
     Colour at(int x, int y) const { return pixels()[std::size_t(y) * extent.width + x]; }
     std::vector<Colour>& editPixels();

@@ -64,7 +64,10 @@ public:
             const double decoding = decodeInTurn(contentOfSlot(slot));
             const auto [loading, longestFrame] = enter(slot);
             printPlay("slot " + std::to_string(slot));
-            std::printf(" %.0f | %.0f | %.0f |\n", loading, decoding, longestFrame);
+            game().menu->winMenu();
+            runFrames(45);
+            std::printf(
+                " %.0f | %.0f | %.0f | %.0f |\n", heapMegabytes() - heapOfWindow, loading, decoding, longestFrame);
         }
     }
 

@@ -100,6 +100,7 @@ SDL_Texture* Painter::textureOf(const Image& image)
 
 void Painter::paintOnCard(const DrawList& quads)
 {
+    unpackImages(quads, [](const Image& image) { return !image.texture; });
     const Image* batch = nullptr;
     for (const Quad& quad : quads) {
         if (quad.image != batch)
