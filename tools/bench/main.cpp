@@ -55,11 +55,11 @@ public:
 
     void printRows()
     {
-        std::puts(
-            "| place | work, p99 (ms) | quiet frames that allocate | drawing / bare SDL | heap (MB) | load (ms) | "
-            "decoding in turn (ms) | longest frame in the load (ms) |\n|---|---|---|---|---|---|---|---|");
+        std::puts("| place | work, p99 (ms) | quiet frames that allocate | drawing / bare SDL | heap (MB) "
+                  "| under the win screen (MB) | load (ms) | decoding in turn (ms) | longest frame of the load (ms) |");
+        std::puts("|---|---|---|---|---|---|---|---|---|");
         printPlay("main menu");
-        std::puts(" | | |");
+        std::puts(" | | | |");
         for (const int slot : slots) {
             const double decoding = decodeInTurn(contentOfSlot(slot));
             const auto [loading, longestFrame] = enter(slot);
