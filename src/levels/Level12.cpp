@@ -32,7 +32,7 @@ class Level12 : public Level {
     {
         tapHint({579, 239});
         if (hintProgress == 0)
-            tapHint({579, 442}, 1);
+            tapHint({579, 442}, 0.15); // While his hands are still out.
     }
 
     void callMan()

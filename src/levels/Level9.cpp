@@ -49,7 +49,8 @@ class Level9 : public Level {
     {
         switch (hintProgress) {
         case SlamDoor:
-            for (const int delay : {0, 1, 2})
+            // Open, shut, open, shut: as quickly as it has to be done.
+            for (const double delay : {0.0, 0.15, 0.3, 0.45})
                 tapHint({680, 720}, delay);
             break;
         case TakeScrewdriver: tapHint({379, 158}); break;

@@ -2,6 +2,13 @@
 
 namespace mox {
 
+namespace {
+
+// How far beyond the design space a screen without bars can see.
+constexpr double widestOverscan = 16;
+
+} // namespace
+
 template<typename T> T* Level::own(std::shared_ptr<T> object)
 {
     owned.push_back(object);
@@ -75,11 +82,15 @@ void Level::addRasterised(
     const ClipPtr clip = Data::requireImage(name);
     if (size.width == 0)
         size = {int(clip->width()), int(clip->height())};
-    const auto pixels = std::make_shared<platform::BitmapData>(size, view().pixelsPerUnit(), ground);
-    pixels->draw(*clip);
+    // Most reach far off the screen; only what can be seen is worth the time and the memory.
+    const Rect seen = Rect {0, 0, double(size.width), double(size.height)}.intersected(
+        Rect {-at.x, -at.y, View::designWidth, View::designHeight}.grown(widestOverscan).roundedOut());
+    const auto pixels = std::make_shared<platform::BitmapData>(
+        platform::Size {int(seen.width), int(seen.height)}, view().pixelsPerUnit(), ground);
+    pixels->draw(*clip, {-seen.x, -seen.y});
     const auto bitmap = std::make_shared<platform::Bitmap>(pixels);
     bitmap->name = clip->name;
-    bitmap->moveTo(at);
+    bitmap->moveTo(at + Point {seen.x, seen.y});
     layer->addChild(bitmap);
     // Not owned like the rest: it is large, and deleteObjects is to free it.
     pictures.push_back(bitmap);

@@ -69,12 +69,15 @@ template<typename T> Subscription Assets::load(std::function<T()> work, Done<T> 
 Subscription Assets::loadBundle(const std::string& path, Done<BundlePtr> done, Failed failed)
 {
     const auto work = [this, path] {
-        BundlePtr bundle = readBundle(path);
-        // Side by side where there are threads; without them a page waits until it is drawn, which is often never.
-        std::vector<std::future<void>> unpacking;
-        for (const auto& page : bundle->holdPages())
-            unpacking.push_back(std::async(policy, [page] { page->pixels(); }));
-        return bundle;
+        return read(path, [this](ByteView file) {
+            auto bundle = std::make_shared<Bundle>(Bundle::parse(file));
+            // The pages unpack while the sounds load. Without threads each waits until it is drawn, often for ever.
+            for (const auto& page : bundle->holdPages()) {
+                if (policy == std::launch::async)
+                    page->startUnpacking();
+            }
+            return bundle;
+        });
     };
     return load<BundlePtr>(work, std::move(done), std::move(failed));
 }
@@ -102,6 +105,7 @@ void Assets::reportCompletions()
         loads.erase(loads.begin() + std::ptrdiff_t(next));
         if (answer)
             (*answer)();
+        answered.emit();
     }
 }
 

@@ -37,6 +37,8 @@ public:
     bool busy() const { return !loads.empty(); }
     void reportCompletions();
 
+    Signal<> answered; // After each load has been dealt with.
+
 private:
     struct Load {
         std::shared_future<void> work;

@@ -19,18 +19,24 @@ Bytes Bundle::serialize(const std::vector<Bytes>& serializedPacks)
 Bundle Bundle::parse(ByteView file)
 {
     Bundle bundle;
-    for (ByteReader in(unseal(fileKind, file)); !in.remaining().empty();)
-        bundle.add(Pack::parse(in.getText()));
+    for (ByteReader in(unseal(fileKind, file)); !in.remaining().empty();) {
+        const ByteView pack = in.getText();
+        std::size_t index = 0;
+        for (const std::string& name : Pack::clipNames(pack)) {
+            if (!bundle.timelines.emplace(name, Entry {bundle.shelves.size(), index++}).second)
+                throw LoadError("it holds the clip " + name + " twice");
+        }
+        bundle.shelves.push_back({Bytes(pack)});
+    }
     return bundle;
 }
 
-void Bundle::add(Pack pack)
+std::shared_ptr<const LoadedPack> Bundle::open(const Shelf& shelf)
 {
-    const auto& loaded = packs.emplace_back(std::make_shared<const LoadedPack>(std::move(pack)));
-    for (std::size_t i = 0; i < loaded->clips.size(); ++i) {
-        if (!timelines.emplace(loaded->clips[i].name, Entry {loaded, i}).second)
-            throw LoadError("it holds the clip " + loaded->clips[i].name + " twice");
-    }
+    auto pack = shelf.inUse.lock();
+    if (!pack)
+        shelf.inUse = pack = std::make_shared<const LoadedPack>(Pack::parse(shelf.serialized));
+    return pack;
 }
 
 ClipPtr Bundle::create(std::string_view clipName) const
@@ -38,13 +44,13 @@ ClipPtr Bundle::create(std::string_view clipName) const
     const auto found = timelines.find(clipName);
     if (found == timelines.end())
         throw std::out_of_range("Clip not found: " + std::string(clipName));
-    return std::make_shared<Clip>(found->second.pack, found->second.index);
+    return std::make_shared<Clip>(open(shelves[found->second.shelf]), found->second.index);
 }
 
 const std::vector<std::shared_ptr<Image>>& Bundle::holdPages()
 {
-    heldPages.clear();
-    for (const auto& pack : packs) {
+    for (const Shelf& shelf : std::span(shelves).subspan(heldPacks.size())) {
+        const auto& pack = heldPacks.emplace_back(open(shelf));
         for (std::size_t page = 0; page < pack->pages.size(); ++page)
             heldPages.push_back(pack->pageImage(page));
     }

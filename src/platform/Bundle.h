@@ -6,29 +6,36 @@
 
 namespace platform {
 
-// Clips by name.
+// Clips by name. A pack stays as it is in the file until one of its clips is wanted, and goes back when none is left.
 class Bundle {
 public:
     static Bytes serialize(const std::vector<Bytes>& serializedPacks);
-    // Throws LoadError for a file that is not a whole, sound bundle.
+    // Throws LoadError for a file that is not whole.
     static Bundle parse(ByteView file);
 
-    void add(Pack);
     bool has(std::string_view clipName) const { return timelines.contains(clipName); }
     // A new clip each time. Throws an error that names a clip the bundle lacks.
     ClipPtr create(std::string_view clipName) const;
 
-    // Keeps every page in memory for as long as the bundle lives, and returns them so that they can be unpacked early.
+    // Opens and checks every pack, and keeps it with its pages for as long as the bundle lives. Throws LoadError.
     const std::vector<std::shared_ptr<Image>>& holdPages();
 
 private:
+    struct Shelf {
+        Bytes serialized;
+        mutable std::weak_ptr<const LoadedPack> inUse = {};
+    };
+
     struct Entry {
-        std::shared_ptr<const LoadedPack> pack;
+        std::size_t shelf;
         std::size_t index;
     };
 
-    std::vector<std::shared_ptr<const LoadedPack>> packs;
+    static std::shared_ptr<const LoadedPack> open(const Shelf&);
+
+    std::vector<Shelf> shelves;
     std::map<std::string, Entry, std::less<>> timelines;
+    std::vector<std::shared_ptr<const LoadedPack>> heldPacks;
     std::vector<std::shared_ptr<Image>> heldPages;
 };
 

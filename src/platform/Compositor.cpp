@@ -75,7 +75,10 @@ void composite(const DrawList& quads, Image& target)
     // Large pictures are drawn in bands side by side, for which every image has to be unpacked beforehand.
     constexpr int pixelsPerBand = 250'000;
     constexpr int mostBands = 8;
-    unpackImages(quads, [](const Image&) { return true; });
+    for (const Quad& quad : quads) {
+        if (quad.image)
+            quad.image->pixels();
+    }
     const int bands = std::clamp(int(target.editPixels().size() / pixelsPerBand), 1, mostBands);
     const auto band = [&](int index) {
         const auto row = [&](int edge) { return std::floor(target.rect().height * edge / bands); };

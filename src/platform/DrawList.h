@@ -22,7 +22,4 @@ struct Quad {
 
 using DrawList = std::vector<Quad>;
 
-// Side by side, so that a new screen waits for its largest page and not for the sum of them.
-void unpackImages(const DrawList&, bool (*needed)(const Image&));
-
 } // namespace platform

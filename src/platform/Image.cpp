@@ -28,12 +28,24 @@ Image::Image(Size size, std::shared_ptr<const Bytes> packedPixels)
 {
 }
 
+void Image::unpack() const
+{
+    unpacked.resize(std::size_t(extent.width) * extent.height);
+    decompressInto(*packed, std::as_writable_bytes(std::span(unpacked)));
+}
+
+void Image::startUnpacking() const
+{
+    if (!unpacking.valid() && packed && unpacked.empty())
+        unpacking = std::async(std::launch::async, [this] { unpack(); });
+}
+
 const std::vector<Colour>& Image::pixels() const
 {
-    if (isPacked()) {
-        unpacked.resize(std::size_t(extent.width) * extent.height);
-        decompressInto(*packed, std::as_writable_bytes(std::span(unpacked)));
-    }
+    if (unpacking.valid())
+        unpacking.get();
+    else if (packed && unpacked.empty())
+        unpack();
     return unpacked;
 }
 
@@ -48,7 +60,7 @@ std::vector<Colour>& Image::editPixels()
 
 void Image::forgetPixels() const
 {
-    if (packed)
+    if (packed && !unpacking.valid())
         unpacked = std::vector<Colour>();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Bytes.h"
 #include "platform/Geometry.h"
 
+#include <future>
 #include <memory>
 
 namespace platform {
@@ -22,7 +23,8 @@ public:
 
     Size size() const { return extent; }
     Rect rect() const { return {0, 0, double(extent.width), double(extent.height)}; }
-    bool isPacked() const { return packed && unpacked.empty(); }
+    // On another thread; whoever asks for the pixels waits for it. The image must not be moved meanwhile.
+    void startUnpacking() const;
     const std::vector<Colour>& pixels() const;
     Colour at(int x, int y) const { return pixels()[std::size_t(y) * extent.width + x]; }
     std::vector<Colour>& editPixels();
@@ -42,10 +44,13 @@ public:
     mutable std::shared_ptr<void> texture;
 
 private:
+    void unpack() const;
+
     Size extent;
     std::uint64_t currentStamp;
     std::shared_ptr<const Bytes> packed;
     mutable std::vector<Colour> unpacked;
+    mutable std::future<void> unpacking; // Last, so that it is waited for before the rest goes.
 };
 
 } // namespace platform

@@ -12,7 +12,6 @@ void require(bool holds)
 
 void writeTimeline(ByteWriter& out, const Pack::Timeline& clip)
 {
-    out.putText(clip.name);
     out.putArray(clip.frames);
     out.putArray(clip.pages);
     out.putCount(clip.innerClips.size());
@@ -22,10 +21,18 @@ void writeTimeline(ByteWriter& out, const Pack::Timeline& clip)
     }
 }
 
-Pack::Timeline readTimeline(ByteReader& in)
+std::vector<std::string> readNames(ByteReader& in)
+{
+    std::vector<std::string> names;
+    for (auto left = in.getCount(); left > 0; --left)
+        names.emplace_back(in.getText());
+    return names;
+}
+
+Pack::Timeline readTimeline(ByteReader& in, const std::string& name)
 {
     Pack::Timeline clip;
-    clip.name = in.getText();
+    clip.name = name;
     clip.frames = in.getArray<Pack::Frame>();
     clip.pages = in.getArray<std::uint16_t>();
     for (auto left = in.getCount(); left > 0; --left)
@@ -84,11 +91,13 @@ Bytes Pack::serialize() const
     tables.putArray(hitMasks);
     tables.putArray(crops);
     tables.putArray(placements);
-    tables.putCount(clips.size());
     for (const Timeline& clip : clips)
         writeTimeline(tables, clip);
 
     ByteWriter out;
+    out.putCount(clips.size());
+    for (const Timeline& clip : clips)
+        out.putText(clip.name);
     out.putCount(pages.size());
     for (const Page& page : pages) {
         out.put(page.size);
@@ -98,10 +107,17 @@ Bytes Pack::serialize() const
     return std::move(out.bytes);
 }
 
+std::vector<std::string> Pack::clipNames(ByteView serialized)
+{
+    ByteReader in(serialized);
+    return readNames(in);
+}
+
 Pack Pack::parse(ByteView bytes)
 {
     Pack pack;
     ByteReader in(bytes);
+    const auto names = readNames(in);
     for (auto left = in.getCount(); left > 0; --left)
         pack.pages.push_back({in.get<Size>(), std::make_shared<const Bytes>(in.getText())});
 
@@ -112,8 +128,8 @@ Pack Pack::parse(ByteView bytes)
     pack.crops = tables.getArray<Matrix>();
     pack.placements = tables.getArray<Placement>();
     checkSprites(pack);
-    for (auto left = tables.getCount(); left > 0; --left) {
-        Timeline clip = readTimeline(tables);
+    for (const std::string& name : names) {
+        Timeline clip = readTimeline(tables, name);
         checkTimeline(pack, clip);
         pack.clips.push_back(std::move(clip));
     }

@@ -70,6 +70,8 @@ struct Pack {
     bool spriteCovers(const Sprite&, Point pixel) const;
 
     Bytes serialize() const;
+    // Without unpacking the rest.
+    static std::vector<std::string> clipNames(ByteView serialized);
     // Throws LoadError unless every index in it can be trusted.
     static Pack parse(ByteView);
 

@@ -94,7 +94,8 @@ TEST(Damage, ABundleWithARightChecksumIsStillNotTrustedWithItsIndices)
     for (const auto& mistake : mistakes) {
         Pack pack = testPack();
         mistake(pack);
-        EXPECT_THROW(Bundle::parse(Bundle::serialize({pack.serialize()})), LoadError) << &mistake - mistakes;
+        EXPECT_THROW(Bundle::parse(Bundle::serialize({pack.serialize()})).holdPages(), LoadError)
+            << &mistake - mistakes;
     }
 }
 

@@ -45,7 +45,7 @@ BakedArt::BakedArt(const Path& project, const std::string& folderName, const Pat
     }
 
     pack = packFilms(films);
-    bundle.add(pack);
+    bundle = platform::Bundle::parse(platform::Bundle::serialize({pack.serialize()}));
     // Unpacked now, because the sheets read the pages from several threads.
     for (const auto& page : bundle.holdPages())
         page->pixels();

@@ -61,13 +61,16 @@ public:
         printPlay("main menu");
         std::puts(" | | | |");
         for (const int slot : slots) {
-            const double decoding = decodeInTurn(contentOfSlot(slot));
-            const auto [loading, longestFrame] = enter(slot);
+            std::vector<double> decoding(5), loading(5), longestFrame(5);
+            for (std::size_t i = 0; i < decoding.size(); ++i) {
+                decoding[i] = decodeInTurn(contentOfSlot(slot));
+                std::tie(loading[i], longestFrame[i]) = enter(slot);
+            }
             printPlay("slot " + std::to_string(slot));
             game().menu->winMenu();
             runFrames(45);
-            std::printf(
-                " %.0f | %.0f | %.0f | %.0f |\n", heapMegabytes() - heapOfWindow, loading, decoding, longestFrame);
+            std::printf(" %.0f | %.0f | %.0f | %.0f |\n", heapMegabytes() - heapOfWindow, percentile(loading, 0.5),
+                percentile(decoding, 0.5), percentile(longestFrame, 0.5));
         }
     }
 
@@ -115,14 +118,16 @@ private:
         game().addLoadImage();
         runFrames(3);
         const Stopwatch watch;
+        double loading = 0;
         double longestFrame = 0;
+        const auto timing = runtime().assets.answered.listen([&] { loading = watch.milliseconds(); });
         game().startLevel(slot);
         while (game().loading) {
             const Stopwatch frame;
             host.runFrame();
             longestFrame = std::max(longestFrame, frame.milliseconds());
         }
-        return {watch.milliseconds(), longestFrame};
+        return {loading, longestFrame};
     }
 
     void printPlay(const std::string& place)

@@ -100,7 +100,11 @@ SDL_Texture* Painter::textureOf(const Image& image)
 
 void Painter::paintOnCard(const DrawList& quads)
 {
-    unpackImages(quads, [](const Image& image) { return !image.texture; });
+    // Side by side, so that a new screen waits for its largest page and not for the sum of them.
+    for (const Quad& quad : quads) {
+        if (quad.image && !quad.image->texture)
+            quad.image->startUnpacking();
+    }
     const Image* batch = nullptr;
     for (const Quad& quad : quads) {
         if (quad.image != batch)
