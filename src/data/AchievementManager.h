@@ -6,8 +6,9 @@ namespace mox {
 
 class AchievementManager {
 public:
-    AchievementManager() { loadAchievements(); }
+    AchievementManager() { setUp(); }
 
+    void setUp() { loadAchievements(); }
     void loadAchievements();
     bool isAchievementUnlocked(int achNumber) const;
     void unlock(int achNumber);

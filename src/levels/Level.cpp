@@ -93,6 +93,8 @@ Level::Task Level::afterFrames(int displayFrames, Action action)
 
 Level::Task Level::tween(platform::Tween tween)
 {
+    if (tween.onComplete)
+        tween.onComplete = guarded(std::move(tween.onComplete));
     return keep(runtime().clock.tween(std::move(tween)));
 }
 
@@ -151,14 +153,14 @@ bool Level::beginFailure()
 
 void Level::setWinTimer(int delay)
 {
-    if (beginWin() && endingTimer.subscription.expired())
-        endingTimer = after(delay, [this] { preWin(); });
+    if (beginWin() && lastWinTimer.subscription.expired())
+        lastWinTimer = after(delay, [this] { preWin(); });
 }
 
 void Level::setFail(int delay)
 {
-    if (beginFailure() && endingTimer.subscription.expired())
-        endingTimer = after(delay, [this] { fail(); });
+    if (beginFailure() && failTimer.subscription.expired())
+        failTimer = after(delay, [this] { fail(); });
 }
 
 void Level::preWin()

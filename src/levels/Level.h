@@ -140,7 +140,7 @@ private:
     std::vector<NodePtr> pictures;
     std::vector<std::shared_ptr<void>> owned;
     std::vector<std::shared_ptr<Subscription>> tasks;
-    Task hintTimer, endingTimer;
+    Task hintTimer, lastWinTimer, failTimer;
     ClipPtr veil;
     Ending ending = Ending::None;
     bool screenOpened = false;

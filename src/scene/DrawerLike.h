@@ -18,6 +18,7 @@ public:
     void setClickableArea(Point centre, double radius);
     void setClickable(bool);
     bool takes(Point point) const { return onClick && circle.surrounds(point); }
+    const Node* picture() const { return shown.get(); }
     bool removed() const { return container == nullptr; }
 
     void deactivate() override { setClickable(false); }

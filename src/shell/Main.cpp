@@ -14,7 +14,6 @@ Main::Main()
         game->removeFromParent();
         throw;
     }
-    onResize = runtime().stage->resized.listen([this] { game->view->normalizeView(); });
 }
 
 Main::~Main()

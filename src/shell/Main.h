@@ -15,7 +15,6 @@ public:
 
 private:
     std::shared_ptr<Game> game;
-    Subscription onResize;
 };
 
 } // namespace mox

@@ -57,6 +57,7 @@ private:
     void doneLoadingFromBundle(const LoopBundleRow&, const platform::LoopBundle&);
     void addToSet(std::string_view id, SoundPtr);
     void checkIfLoadCompleted();
+    void allSoundsLoaded();
 
     SoundPtr pullSound(std::string_view id);
     SoundPtr pullEmbedSound(std::string_view id);
@@ -65,6 +66,8 @@ private:
     static void stop(const ChannelPtr&);
     ChannelPtr track(ChannelPtr);
     void playEffect(const SoundPtr&, std::string_view id, double volume, int offset);
+    void soundEnds(const platform::Channel*);
+    void playSoundBack(int length) { loopSound(std::string(loopId), length, 0, true); }
     void stopLoopChannel();
     void playTrack(const SoundPtr&, std::string_view id);
     void updateFadeVolume();
@@ -79,6 +82,7 @@ private:
     ChannelPtr musicSoundch, backSoundch, backSoundch2, loopSoundCh, loopSoundCh2;
     std::vector<ChannelPtr> currentlyPlayingChannels;
     Subscription loopTimer;
+    std::string loopId;
     int prevUsed = 0; // The last draw, shared by all variant groups.
 
     std::vector<ChannelPtr> fadingArray;

@@ -83,12 +83,13 @@ platform::ChannelPtr MainSoundManager::track(ChannelPtr channel)
 
 void MainSoundManager::playEffect(const SoundPtr& sound, std::string_view id, double volume, int offset)
 {
-    if (const ChannelPtr channel = track(start(sound, id, volume, offset, 1))) {
-        channel->onComplete = [this, ended = channel.get()] {
-            std::erase_if(
-                currentlyPlayingChannels, [ended](const ChannelPtr& listed) { return listed.get() == ended; });
-        };
-    }
+    if (const ChannelPtr channel = track(start(sound, id, volume, offset, 1)))
+        channel->onComplete = [this, ended = channel.get()] { soundEnds(ended); };
+}
+
+void MainSoundManager::soundEnds(const platform::Channel* ended)
+{
+    std::erase_if(currentlyPlayingChannels, [ended](const ChannelPtr& listed) { return listed.get() == ended; });
 }
 
 void MainSoundManager::playSound(std::string_view id, double volume, int additionalDelay)
@@ -116,9 +117,9 @@ void MainSoundManager::loopSound(std::string_view id, int length, int cutOut, bo
     if (muted)
         return;
     loopSoundCh = track(start(pullSound(id), id, VOLUME, poolNew ? cutOut : 0, poolNew ? 1 : forever));
+    loopId = id;
     if (poolNew)
-        loopTimer = runtime().clock.after(
-            length, [this, loopId = std::string(id), length] { loopSound(loopId, length, 0, true); });
+        loopTimer = runtime().clock.after(length, [this, length] { playSoundBack(length); });
 }
 
 void MainSoundManager::stopLoopChannel()

@@ -68,8 +68,12 @@ void MainSoundManager::doneLoadingFromBundle(const LoopBundleRow& row, const pla
 
 void MainSoundManager::checkIfLoadCompleted()
 {
-    if (++soundsLoaded < loads.size())
-        return;
+    if (++soundsLoaded == loads.size())
+        allSoundsLoaded();
+}
+
+void MainSoundManager::allSoundsLoaded()
+{
     std::ranges::for_each(currentlyPlayingChannels, stop);
     game().proceedStarting2();
 }

@@ -32,6 +32,7 @@ TEST_P(Monkey, BreaksNothing)
         if (GetParam() == 0 && round % 6 >= 3)
             setup.save.insert({{"noTutorial", true}, {"levelopened", 49}});
         walk::Player player(setup);
+        ASSERT_EQ(walk::currentPlace(), GetParam() == 0 ? "main" : "scene");
         EXPECT_NO_THROW(walk::letMonkeyPlay(player, 120)) << "round " << round;
     }
 }

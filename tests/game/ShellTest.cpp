@@ -37,6 +37,13 @@ TEST(Fit, EachShapeOfScreenGetsItsScaleOffsetAndBars)
     }
 }
 
+TEST(Fit, AResizeLeavesTheWideMenuCentred)
+{
+    const Player player(InScene::atSlot(0, {2340, 1080}));
+    runtime().stage->resized.emit();
+    EXPECT_EQ(view().x, -68.90625);
+}
+
 TEST_F(Shell, TheAnimationClockCarriesItsRemainderAndDropsAStall)
 {
     AnimatableObject* hero = scene->addAnimated("mox_5");

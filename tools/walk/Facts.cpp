@@ -152,13 +152,20 @@ Fact flag(std::function<bool(Player&)> isSet, const char* whenSet, const char* w
 bool isShown(std::string_view clipOrObjectName)
 {
     const ClipRow* row = findClipRow(clipOrObjectName);
+    const auto isDrawer = [&](const Node* node) {
+        return game().currLevel && std::ranges::any_of(game().currLevel->objectsPool(), [&](const auto& object) {
+            const auto* drawer = dynamic_cast<const DrawerLike*>(object.get());
+            return drawer && drawer->picture() == node && drawer->name() == clipOrObjectName;
+        });
+    };
     const auto isObject = [&](const Node* node) {
         return std::ranges::any_of(view().animatableVector, [&](const AnimatablePtr& object) {
             return object->image.get() == node && object->name() == clipOrObjectName;
         });
     };
     return std::ranges::any_of(shownNodes(), [&](const Node* node) {
-        return node->name == clipOrObjectName || (row && node->name == row->clipName()) || isObject(node);
+        return node->name == clipOrObjectName || (row && node->name == row->clipName()) || isObject(node)
+            || isDrawer(node);
     });
 }
 

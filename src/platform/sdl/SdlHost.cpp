@@ -178,10 +178,7 @@ void SdlHost::handle(const SDL_Event& event)
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: handleFinger(event.tfinger); break;
-    case SDL_KEYDOWN:
-        if (const int code = keyCode(event.key.keysym.sym); stage.pressKey(code) && code == keys::back)
-            closing = true;
-        break;
+    case SDL_KEYDOWN: handleKeyDown(event.key); break;
     case SDL_KEYUP: stage.releaseKey(keyCode(event.key.keysym.sym)); break;
     case SDL_TEXTINPUT: stage.enterText(event.text.text); break;
     case SDL_WINDOWEVENT: handleWindow(event.window); break;
@@ -200,6 +197,15 @@ void SdlHost::handle(const SDL_Event& event)
         break;
     default: break;
     }
+}
+
+void SdlHost::handleKeyDown(const SDL_KeyboardEvent& event)
+{
+    const int code = keyCode(event.keysym.sym);
+    if (event.repeat && code != keys::backspace)
+        return;
+    if (platform.stage->pressKey(code) && code == keys::back)
+        closing = true;
 }
 
 void SdlHost::handleMouseButton(const SDL_MouseButtonEvent& event)

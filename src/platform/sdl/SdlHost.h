@@ -43,6 +43,7 @@ private:
     SDL_Rect viewport() const;
     Point toScreen(double windowFractionX, double windowFractionY) const;
     Point mouseToScreen(int x, int y) const;
+    void handleKeyDown(const SDL_KeyboardEvent&);
     void handleMouseButton(const SDL_MouseButtonEvent&);
     void handleFinger(const SDL_TouchFingerEvent&);
     void handleWindow(const SDL_WindowEvent&);
