@@ -88,6 +88,7 @@ void Level::addRasterised(
     const auto pixels = std::make_shared<platform::BitmapData>(
         platform::Size {int(seen.width), int(seen.height)}, view().pixelsPerUnit(), ground);
     pixels->draw(*clip, {-seen.x, -seen.y});
+    clip->forgetPixels();
     const auto bitmap = std::make_shared<platform::Bitmap>(pixels);
     bitmap->name = clip->name;
     bitmap->moveTo(at + Point {seen.x, seen.y});

@@ -34,20 +34,33 @@ BundlePtr Assets::readBundle(const std::string& path) const
     return std::make_shared<Bundle>(read(path, Bundle::parse));
 }
 
-SoundPtr Assets::readSound(const std::string& path) const
+SoundPtr Assets::decodeMp3(const std::string& source, ByteView file) const
 {
-    return read(path, [&](ByteView file) {
-        const std::size_t sampleCount = measureMp3(file);
-        return std::make_shared<const Sound>(Sound {path, sampleCount, audioDevice.decodeMp3(file, sampleCount)});
-    });
+    const std::size_t sampleCount = measureMp3(file);
+    return std::make_shared<const Sound>(Sound {source, sampleCount, audioDevice.decodeMp3(file, sampleCount)});
 }
 
-LoopBundle Assets::readLoopBundle(const std::string& path) const
+SoundPtr Assets::readSound(const std::string& path) const
 {
-    LoopBundle loops;
-    for (auto& [name, samples] : read(path, parseLoopBundle))
-        loops[name] = std::make_shared<const Sound>(Sound {name, samples.size() / 2, std::move(samples)});
-    return loops;
+    return read(path, [&](ByteView file) { return decodeMp3(path, file); });
+}
+
+LoopBundle Assets::readLoopBundle(const std::string& path, std::launch decoding) const
+{
+    const auto decode = [this](const std::string& name, const StoredLoop& loop) {
+        if (loop.isMp3)
+            return decodeMp3(name, loop.bytes);
+        return std::make_shared<const Sound>(Sound {name, loop.bytes.size() / 4, valuesOf<std::int16_t>(loop.bytes)});
+    };
+    return read(path, [&](ByteView file) {
+        std::map<std::string, std::future<SoundPtr>> decoded;
+        for (const auto& [name, loop] : parseLoopBundle(file))
+            decoded[name] = std::async(decoding, decode, name, loop);
+        LoopBundle loops;
+        for (auto& [name, sound] : decoded)
+            loops[name] = sound.get();
+        return loops;
+    });
 }
 
 template<typename T> Subscription Assets::load(std::function<T()> work, Done<T> done, Failed failed)
@@ -89,7 +102,7 @@ Subscription Assets::loadSound(const std::string& path, Done<SoundPtr> done, Fai
 
 Subscription Assets::loadLoopBundle(const std::string& path, Done<LoopBundle> done, Failed failed)
 {
-    return load<LoopBundle>([this, path] { return readLoopBundle(path); }, std::move(done), std::move(failed));
+    return load<LoopBundle>([this, path] { return readLoopBundle(path, policy); }, std::move(done), std::move(failed));
 }
 
 void Assets::reportCompletions()

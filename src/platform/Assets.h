@@ -27,7 +27,7 @@ public:
     Markup readMarkup(const std::string& path) const;
     BundlePtr readBundle(const std::string& path) const;
     SoundPtr readSound(const std::string& path) const;
-    LoopBundle readLoopBundle(const std::string& path) const;
+    LoopBundle readLoopBundle(const std::string& path, std::launch decoding = std::launch::deferred) const;
 
     // These answer later, never inside the call, unless the handle has been dropped by then.
     Subscription loadBundle(const std::string& path, Done<BundlePtr>, Failed);
@@ -45,6 +45,7 @@ private:
         std::weak_ptr<Action> answer;
     };
 
+    SoundPtr decodeMp3(const std::string& source, ByteView file) const;
     template<typename Parse> auto read(const std::string& path, Parse) const;
     template<typename T> Subscription load(std::function<T()> work, Done<T>, Failed);
 

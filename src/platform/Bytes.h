@@ -30,6 +30,14 @@ template<typename T> ByteView bytesOf(const std::vector<T>& values)
     return {reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T)};
 }
 
+template<typename T> std::vector<T> valuesOf(ByteView bytes)
+{
+    std::vector<T> values(bytes.size() / sizeof(T));
+    if (!values.empty())
+        std::memcpy(values.data(), bytes.data(), values.size() * sizeof(T));
+    return values;
+}
+
 // Baked files are made on the machine that plays them, so values are stored as they lie in memory.
 class ByteWriter {
 public:
@@ -66,14 +74,7 @@ public:
         return value;
     }
 
-    template<typename T> std::vector<T> getArray()
-    {
-        const ByteView raw = getText();
-        std::vector<T> values(raw.size() / sizeof(T));
-        if (!values.empty())
-            std::memcpy(values.data(), raw.data(), values.size() * sizeof(T));
-        return values;
-    }
+    template<typename T> std::vector<T> getArray() { return valuesOf<T>(getText()); }
 
 private:
     ByteView rest;

@@ -74,6 +74,12 @@ Clip& Clip::inner(std::string_view innerName) const
     return *innerClips[found - timeline.innerClips.begin()];
 }
 
+void Clip::forgetPixels() const
+{
+    for (const auto page : timeline.pages)
+        pages[page]->forgetPixels();
+}
+
 void Clip::advanceFrame()
 {
     for (const ClipPtr& held : innerClips)

@@ -59,22 +59,23 @@ std::size_t measureMp3(ByteView file)
     return coded - gaps;
 }
 
-Bytes serializeLoopBundle(const LoopSamples& loops)
+Bytes serializeLoopBundle(const StoredLoops& loops)
 {
     ByteWriter out;
-    for (const auto& [name, samples] : loops) {
+    for (const auto& [name, loop] : loops) {
         out.putText(name);
-        out.putArray(samples);
+        out.put(std::uint8_t(loop.isMp3));
+        out.putText(loop.bytes);
     }
     return seal(loopBundleKind, out.bytes);
 }
 
-LoopSamples parseLoopBundle(ByteView file)
+StoredLoops parseLoopBundle(ByteView file)
 {
-    LoopSamples loops;
+    StoredLoops loops;
     for (ByteReader in(unseal(loopBundleKind, file)); !in.remaining().empty();) {
         const std::string name(in.getText());
-        loops[name] = in.getArray<std::int16_t>();
+        loops[name] = {in.get<std::uint8_t>() != 0, Bytes(in.getText())};
     }
     return loops;
 }

@@ -11,10 +11,16 @@ constexpr int sampleRate = 44100;
 // The number of samples per channel in a baked MP3 file. Throws LoadError unless the file is whole and undamaged.
 std::size_t measureMp3(ByteView file);
 
-// Loops are kept as plain samples, left and right in turn: lossy coding would leave a tick at the seam.
-using LoopSamples = std::map<std::string, std::vector<std::int16_t>, std::less<>>;
+// Music is kept as MP3. A short loop is kept as plain samples, left and right in turn: its seam comes round so often
+// that the faint tick of lossy coding would be heard.
+struct StoredLoop {
+    bool isMp3 = false;
+    Bytes bytes;
+};
 
-Bytes serializeLoopBundle(const LoopSamples&);
-LoopSamples parseLoopBundle(ByteView file);
+using StoredLoops = std::map<std::string, StoredLoop, std::less<>>;
+
+Bytes serializeLoopBundle(const StoredLoops&);
+StoredLoops parseLoopBundle(ByteView file);
 
 } // namespace platform

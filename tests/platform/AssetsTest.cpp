@@ -62,7 +62,7 @@ TEST(Damage, EveryTruncationAndEveryChangedByteIsALoadError)
 
     const std::pair<Bytes, std::function<void(ByteView)>> files[] = {
         {Bundle::serialize({testPack().serialize()}), Bundle::parse},
-        {serializeLoopBundle({{"hum", {1, 2, 3, 4}}}), parseLoopBundle},
+        {serializeLoopBundle({{"hum", {false, "12345678"}}}), parseLoopBundle},
         {readFile(findFolderOfAssets() / "assets/sounds/5lvl/switch.mp3"), measureMp3},
         {readFile(folder.path() / "save"), Store::parse},
     };

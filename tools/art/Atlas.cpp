@@ -13,6 +13,7 @@ using platform::Pack;
 
 // Smaller than the limit, so that pages unpack side by side. A sprite that does not fit gets a page to itself.
 constexpr int sharedPage = 2048;
+constexpr double leastPixelsForOwnPage = 80'000;
 constexpr int border = 1;
 constexpr double mostPixelsPerUnit = 6;
 constexpr Colour leastAlphaForHits = 48;
@@ -48,36 +49,64 @@ void addHitMask(Pack& pack, Pack::Sprite& sprite, const Image& image)
     }
 }
 
-// Gives every sprite its page and place, and returns the size of each page.
-std::vector<platform::Size> arrange(std::vector<Pack::Sprite>& sprites)
+using Family = std::vector<stbrp_rect>;
+
+double areaOf(const Family& family)
+{
+    double area = 0;
+    for (const stbrp_rect& member : family)
+        area += double(member.w) * member.h;
+    return area;
+}
+
+// Packs as many of the sprites as fit on one more page, and takes them out of the family.
+platform::Size fillPage(Family& waiting, std::uint16_t page, std::vector<Pack::Sprite>& sprites)
+{
+    const int widest = std::ranges::max(waiting, {}, &stbrp_rect::w).w;
+    const int width = std::clamp(int(std::sqrt(areaOf(waiting))), widest, sharedPage);
+    stbrp_context packer;
+    std::vector<stbrp_node> nodes(width);
+    stbrp_init_target(&packer, width, sharedPage, nodes.data(), width);
+    stbrp_pack_rects(&packer, waiting.data(), int(waiting.size()));
+    platform::Size used;
+    std::erase_if(waiting, [&](const stbrp_rect& place) {
+        if (place.was_packed) {
+            sprites[place.id].page = page;
+            sprites[place.id].x = std::uint16_t(place.x);
+            sprites[place.id].y = std::uint16_t(place.y);
+            used = {std::max(used.width, place.x + place.w), std::max(used.height, place.y + place.h)};
+        }
+        return place.was_packed != 0;
+    });
+    return used;
+}
+
+// Gives every sprite its page and place, and returns the size of each page. Sprites that the same clips use share
+// pages, so that showing one clip does not bring the pictures of all the others into memory.
+std::vector<platform::Size> arrange(std::vector<Pack::Sprite>& sprites, const std::vector<std::set<std::string>>& users)
 {
     std::vector<platform::Size> pages;
-    std::vector<stbrp_rect> waiting;
+    std::map<std::set<std::string>, Family> families;
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         if (std::max(sprites[i].width, sprites[i].height) > sharedPage) {
             sprites[i].page = std::uint16_t(pages.size());
             pages.push_back({sprites[i].width, sprites[i].height});
         } else {
-            waiting.push_back({int(i), sprites[i].width, sprites[i].height, 0, 0, 0});
+            families[users[i]].push_back({int(i), sprites[i].width, sprites[i].height, 0, 0, 0});
         }
     }
-    while (!waiting.empty()) {
-        stbrp_context packer;
-        std::vector<stbrp_node> nodes(sharedPage);
-        stbrp_init_target(&packer, sharedPage, sharedPage, nodes.data(), sharedPage);
-        stbrp_pack_rects(&packer, waiting.data(), int(waiting.size()));
-        platform::Size used;
-        std::erase_if(waiting, [&](const stbrp_rect& place) {
-            if (place.was_packed) {
-                sprites[place.id].page = std::uint16_t(pages.size());
-                sprites[place.id].x = std::uint16_t(place.x);
-                sprites[place.id].y = std::uint16_t(place.y);
-                used = {std::max(used.width, place.x + place.w), std::max(used.height, place.y + place.h)};
-            }
-            return place.was_packed != 0;
-        });
-        pages.push_back(used);
+    const auto packAll = [&](Family& family) {
+        while (!family.empty())
+            pages.push_back(fillPage(family, std::uint16_t(pages.size()), sprites));
+    };
+    Family strays;
+    for (auto& [clips, family] : families) {
+        if (areaOf(family) < leastPixelsForOwnPage)
+            strays.insert(strays.end(), family.begin(), family.end());
+        else
+            packAll(family);
     }
+    packAll(strays);
     return pages;
 }
 
@@ -102,12 +131,13 @@ Atlas::Variant Atlas::variantOf(const Placed& placed)
     return {placed.drawing->name(), placed.tint, int(std::ceil(step))};
 }
 
-void Atlas::note(const Placed& placed, const std::optional<Rect>& window)
+void Atlas::note(const Placed& placed, const std::string& clipName, const std::optional<Rect>& window)
 {
     Rect seen = placed.drawing->bounds().grown(2);
     if (window)
         seen = seen.intersected(placed.matrix.inverted().map(*window));
     Need& need = needs[variantOf(placed)];
+    need.users.insert(clipName.substr(0, clipName.find('/'))); // A live frame is part of its clip.
     need.drawing = placed.drawing;
     need.tint = placed.tint;
     need.pixelsPerUnit = std::max(need.pixelsPerUnit, wantedResolution(placed));
@@ -142,6 +172,7 @@ void Atlas::bake(Pack& pack)
     inParallel(all.size(), [&](std::size_t i) { render(*all[i]); });
 
     std::vector<const Image*> images;
+    std::vector<std::set<std::string>> users;
     for (Need* need : all) {
         if (!need->entry || !need->image)
             continue;
@@ -151,8 +182,9 @@ void Atlas::bake(Pack& pack)
         sprite.height = std::uint16_t(need->image->size().height);
         addHitMask(pack, sprite, *need->image);
         images.push_back(&*need->image);
+        users.push_back(need->users);
     }
-    const auto sizes = arrange(pack.sprites);
+    const auto sizes = arrange(pack.sprites, users);
     pack.pages.resize(sizes.size());
     inParallel(sizes.size(), [&](std::size_t page) { pack.pages[page] = paintPage(page, sizes[page], pack, images); });
 }

@@ -3,6 +3,8 @@
 #include "art/Layout.h"
 #include "platform/Pack.h"
 
+#include <set>
+
 namespace studio {
 
 // Learns how large, and how much of, each drawing is ever shown; then bakes just that into a pack's pages.
@@ -13,7 +15,7 @@ public:
         Matrix pixelsToDrawing;
     };
 
-    void note(const Placed&, const std::optional<Rect>& window);
+    void note(const Placed&, const std::string& clipName, const std::optional<Rect>& window);
     // Fills in the pack's pages, sprites and hit masks.
     void bake(platform::Pack&);
     // Nothing for a drawing of which no pixel is ever seen.
@@ -28,6 +30,7 @@ private:
         Tint tint;
         double pixelsPerUnit = 0;
         Rect area;
+        std::set<std::string> users;
         std::optional<Image> image;
         std::optional<Entry> entry;
     };

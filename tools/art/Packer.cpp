@@ -31,7 +31,7 @@ public:
             for (const Picture& picture : film.frames) {
                 for (const Placed& placed : picture) {
                     if (placed.drawing && canBeSeen(placed, film))
-                        atlas.note(placed, film.window);
+                        atlas.note(placed, film.name, film.window);
                 }
             }
         }

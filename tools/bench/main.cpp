@@ -55,7 +55,7 @@ public:
 
     void printRows()
     {
-        std::puts("| place | work, p99 (ms) | quiet frames that allocate | drawing / bare SDL | heap (MB) "
+        std::puts("| place | work, p99 (ms) | quiet frames that allocate | drawing / bare SDL | held (MB) "
                   "| under the win screen (MB) | load (ms) | decoding in turn (ms) | longest frame of the load (ms) |");
         std::puts("|---|---|---|---|---|---|---|---|---|");
         printPlay("main menu");
@@ -69,7 +69,7 @@ public:
             printPlay("slot " + std::to_string(slot));
             game().menu->winMenu();
             runFrames(45);
-            std::printf(" %.0f | %.0f | %.0f | %.0f |\n", heapMegabytes() - heapOfWindow, percentile(loading, 0.5),
+            std::printf(" %.0f | %.0f | %.0f | %.0f |\n", heldMegabytes(), percentile(loading, 0.5),
                 percentile(decoding, 0.5), percentile(longestFrame, 0.5));
         }
     }
@@ -83,10 +83,10 @@ public:
                 enter(slot);
             game().endLevel();
             runFrames(3);
-            afterFirstRound = round == 0 ? heapMegabytes() : afterFirstRound;
+            afterFirstRound = round == 0 ? heldMegabytes() : afterFirstRound;
         }
-        std::printf("- Heap after the first round of scenes: %.1f MB; after %zu scenes: %.1f MB.\n",
-            afterFirstRound - heapOfWindow, rounds * slots.size(), heapMegabytes() - heapOfWindow);
+        std::printf("- Held after the first round of scenes: %.1f MB; after %zu scenes: %.1f MB.\n", afterFirstRound,
+            rounds * slots.size(), heldMegabytes());
     }
 
     void printIdle()
@@ -104,6 +104,13 @@ public:
     }
 
 private:
+    // The whole heap, less the empty window and the built-in bundle, which stays as packed as it is on the disk.
+    double heldMegabytes() const
+    {
+        const auto packedArt = std::filesystem::file_size(runtime().assets.locate(artBundlePath(builtIn)));
+        return heapMegabytes() - heapOfWindow - double(packedArt) / 1e6;
+    }
+
     void runFrames(int count)
     {
         while (count-- > 0)
@@ -133,7 +140,7 @@ private:
     void printPlay(const std::string& place)
     {
         runFrames(75); // Past any opening.
-        const double heap = heapMegabytes() - heapOfWindow;
+        const double heap = heldMegabytes();
         bool quiet = true;
         const auto ends
             = view().animationEnded.listen([&](const AnimatableObject& object) { quiet &= object.isLooped; });

@@ -56,6 +56,13 @@ std::vector<Demand> allDemands()
     return demands;
 }
 
+platform::StoredLoop stored(const MasteredSound& sound)
+{
+    if (sound.kind == "music")
+        return {true, encodeMp3(sound.track)};
+    return {false, platform::Bytes(platform::bytesOf(sound.track.interleaved()))};
+}
+
 } // namespace
 
 BakedSounds::BakedSounds(Path projectFolder, std::string folderName)
@@ -96,11 +103,11 @@ void BakedSounds::checkComplete() const
 std::string BakedSounds::write(const Path& folderOfAssets) const
 {
     std::map<std::string, const MasteredSound*> files;
-    std::map<std::string, platform::LoopSamples> loopBundles;
+    std::map<std::string, platform::StoredLoops> loopBundles;
     for (const Demand& demand : allDemands()) {
         const MasteredSound* sound = demand.folder == folder ? find(demand.recipeId) : nullptr;
         if (sound && demand.inLoopBundle)
-            loopBundles[demand.path][sound->id] = sound->track.interleaved();
+            loopBundles[demand.path][sound->id] = stored(*sound);
         else if (sound)
             files[demand.path] = sound;
     }
