@@ -34,22 +34,23 @@ BundlePtr Assets::readBundle(const std::string& path) const
     return std::make_shared<Bundle>(read(path, Bundle::parse));
 }
 
-SoundPtr Assets::decodeMp3(const std::string& source, ByteView file) const
+SoundPtr Assets::decodeMp3(const std::string& source, ByteView file, std::launch decoding) const
 {
     const std::size_t sampleCount = measureMp3(file);
-    return std::make_shared<const Sound>(Sound {source, sampleCount, audioDevice.decodeMp3(file, sampleCount)});
+    return std::make_shared<const Sound>(
+        Sound {source, sampleCount, audioDevice.decodeMp3(file, sampleCount, decoding)});
 }
 
-SoundPtr Assets::readSound(const std::string& path) const
+SoundPtr Assets::readSound(const std::string& path, std::launch decoding) const
 {
-    return read(path, [&](ByteView file) { return decodeMp3(path, file); });
+    return read(path, [&](ByteView file) { return decodeMp3(path, file, decoding); });
 }
 
 LoopBundle Assets::readLoopBundle(const std::string& path, std::launch decoding) const
 {
-    const auto decode = [this](const std::string& name, const StoredLoop& loop) {
+    const auto decode = [this, decoding](const std::string& name, const StoredLoop& loop) {
         if (loop.isMp3)
-            return decodeMp3(name, loop.bytes);
+            return decodeMp3(name, loop.bytes, decoding);
         return std::make_shared<const Sound>(Sound {name, loop.bytes.size() / 4, valuesOf<std::int16_t>(loop.bytes)});
     };
     return read(path, [&](ByteView file) {
@@ -97,7 +98,7 @@ Subscription Assets::loadBundle(const std::string& path, Done<BundlePtr> done, F
 
 Subscription Assets::loadSound(const std::string& path, Done<SoundPtr> done, Failed failed)
 {
-    return load<SoundPtr>([this, path] { return readSound(path); }, std::move(done), std::move(failed));
+    return load<SoundPtr>([this, path] { return readSound(path, policy); }, std::move(done), std::move(failed));
 }
 
 Subscription Assets::loadLoopBundle(const std::string& path, Done<LoopBundle> done, Failed failed)

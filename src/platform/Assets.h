@@ -26,7 +26,7 @@ public:
     // These read at once and throw LoadError.
     Markup readMarkup(const std::string& path) const;
     BundlePtr readBundle(const std::string& path) const;
-    SoundPtr readSound(const std::string& path) const;
+    SoundPtr readSound(const std::string& path, std::launch decoding = std::launch::deferred) const;
     LoopBundle readLoopBundle(const std::string& path, std::launch decoding = std::launch::deferred) const;
 
     // These answer later, never inside the call, unless the handle has been dropped by then.
@@ -45,7 +45,7 @@ private:
         std::weak_ptr<Action> answer;
     };
 
-    SoundPtr decodeMp3(const std::string& source, ByteView file) const;
+    SoundPtr decodeMp3(const std::string& source, ByteView file, std::launch decoding) const;
     template<typename Parse> auto read(const std::string& path, Parse) const;
     template<typename T> Subscription load(std::function<T()> work, Done<T>, Failed);
 

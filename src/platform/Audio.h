@@ -3,6 +3,8 @@
 #include "platform/Clock.h"
 #include "platform/SoundFile.h"
 
+#include <future>
+
 namespace platform {
 
 struct Sound {
@@ -34,7 +36,7 @@ public:
     virtual ~AudioDevice() = default;
 
     // May be called from any thread.
-    virtual std::vector<std::int16_t> decodeMp3(ByteView, std::size_t /* sampleCount */) { return {}; }
+    virtual std::vector<std::int16_t> decodeMp3(ByteView, std::size_t /* sampleCount */, std::launch) { return {}; }
     // Nothing when no voice is free.
     virtual std::unique_ptr<Voice> start(const SoundPtr&, const Playback&) { return std::make_unique<Voice>(); }
 };

@@ -107,4 +107,16 @@ TEST(Mixer, DecodedMusicHasNoSilenceAtEitherEnd)
         EXPECT_GT(std::ranges::max(end) - std::ranges::min(end), 100);
 }
 
+TEST(Mixer, MusicDecodedInStretchesHasNoSeams)
+{
+    const SdlHost host("test", {{320, 200}});
+    for (const char* path : {"assets/sounds/5lvl/Music_5lvl.mp3", "assets/sounds/18lvl/Music18lvl-3db.mp3"}) {
+        const Samples whole = runtime().assets.readSound(path, std::launch::deferred)->samples;
+        const Samples joined = runtime().assets.readSound(path, std::launch::async)->samples;
+        ASSERT_GT(whole.size(), std::size_t(30) * 2 * sampleRate) << path;
+        // The decoder's rounding depends on where it started.
+        EXPECT_TRUE(std::ranges::equal(whole, joined, [](int a, int b) { return std::abs(a - b) <= 1; })) << path;
+    }
+}
+
 } // namespace

@@ -1,13 +1,13 @@
 #include "platform/sdl/MixerDevice.h"
 
 #include "platform/Log.h"
+#include "platform/sdl/Mp3Decoder.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <mpg123.h>
 
 namespace platform {
 
@@ -55,26 +55,9 @@ public:
     ~MixerDevice() override { Mix_CloseAudio(); }
 
     // Not through the mixer, which decodes one file at a time and holds up all playing sound meanwhile.
-    std::vector<std::int16_t> decodeMp3(ByteView file, std::size_t sampleCount) override
+    std::vector<std::int16_t> decodeMp3(ByteView file, std::size_t sampleCount, std::launch policy) override
     {
-        const std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> decoder(
-            mpg123_new(nullptr, nullptr), mpg123_delete);
-        mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0);
-        mpg123_format_none(decoder.get());
-        mpg123_format(decoder.get(), sampleRate, MPG123_STEREO, MPG123_ENC_SIGNED_16);
-        mpg123_open_feed(decoder.get());
-        mpg123_feed(decoder.get(), reinterpret_cast<const unsigned char*>(file.data()), file.size());
-
-        std::vector<std::int16_t> samples(sampleCount * 2);
-        auto unfilled = std::as_writable_bytes(std::span(samples));
-        for (int status = MPG123_NEW_FORMAT; status == MPG123_NEW_FORMAT;) {
-            std::size_t filled = 0;
-            status = mpg123_read(decoder.get(), unfilled.data(), unfilled.size(), &filled);
-            unfilled = unfilled.subspan(filled);
-        }
-        if (!unfilled.empty())
-            throw LoadError("it holds less sound than it says");
-        return samples;
+        return samplesOfMp3(file, sampleCount, policy);
     }
 
     std::unique_ptr<Voice> start(const SoundPtr& sound, const Playback& playback) override
