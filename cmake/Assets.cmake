@@ -40,13 +40,13 @@ foreach(font LiberationSans-Bold.ttf LiberationSans-BoldItalic.ttf)
     mox_copy_asset(${MOX_CONSOLE_FONTS}/${font} fonts/${font})
 endforeach()
 
-file(GLOB_RECURSE sharedArt CONFIGURE_DEPENDS ${project}/assets/art/shared/*)
+file(GLOB_RECURSE commonArt CONFIGURE_DEPENDS ${project}/assets/art/common/*)
 mox_folders(scenes ${project}/assets/art "[0-9]*/*.anim")
 foreach(scene ${scenes})
     file(GLOB sources CONFIGURE_DEPENDS ${project}/assets/art/${scene}/*)
     mox_bake(art ${scene} ARGUMENTS ${project} ${scene} ${scratch} ${baked}/art/${scene}.bundle
         OUTPUT ${baked}/art/${scene}.bundle ${scratch}/${scene}.card.png
-        DEPENDS ${sources} ${sharedArt} ${project}/descriptions/level${scene}.xml)
+        DEPENDS ${sources} ${commonArt} ${project}/descriptions/level${scene}.xml)
     list(APPEND cards ${scratch}/${scene}.card.png)
 endforeach()
 
@@ -58,7 +58,7 @@ foreach(screen ${screens})
         list(APPEND sources ${cards})
     endif()
     mox_bake(art ${screen} ARGUMENTS ${project} ${screen} ${scratch} ${scratch}/${screen}.pack
-        OUTPUT ${scratch}/${screen}.pack DEPENDS ${sources} ${sharedArt} ${menuDescriptions})
+        OUTPUT ${scratch}/${screen}.pack DEPENDS ${sources} ${commonArt} ${menuDescriptions})
     list(APPEND packs ${scratch}/${screen}.pack)
 endforeach()
 mox_bake(link builtin ARGUMENTS ${project} ${baked}/art/builtin.bundle ${packs}

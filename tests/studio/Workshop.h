@@ -5,13 +5,13 @@
 
 #include <gmock/gmock.h>
 
-// A project of its own for each test, with the real shared art and sound kit.
+// A project of its own for each test, with the real common art and sound kit.
 struct Workshop : testing::Test {
     Workshop()
     {
-        for (const char* shared : {"assets/art/shared", "assets/sounds/kit"}) {
-            std::filesystem::create_directories((project / shared).parent_path());
-            std::filesystem::create_directory_symlink(studio::Path(MOX_PROJECT) / shared, project / shared);
+        for (const char* common : {"assets/art/common", "assets/sounds/kit"}) {
+            std::filesystem::create_directories((project / common).parent_path());
+            std::filesystem::create_directory_symlink(studio::Path(MOX_PROJECT) / common, project / common);
         }
     }
 

@@ -27,7 +27,7 @@ BakedArt::BakedArt(const Path& project, const std::string& folderName, const Pat
     : content(int(toNumber(folderName).value_or(mox::builtIn)))
 {
     const Path art = project / "assets/art";
-    Library library(art / "shared", art / folderName, folderOfCards);
+    Library library(art / "common", art / folderName, folderOfCards);
     const Descriptions descriptions = readDescriptions(project, content);
 
     std::vector<std::vector<Film>> shot(library.own.size());

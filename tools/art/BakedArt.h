@@ -5,7 +5,7 @@
 
 namespace studio {
 
-// One folder under assets/art, baked: "5", "builtin/gallery", or "shared/mox" to see a puppet's repertoire.
+// One folder under assets/art, baked: "5", "builtin/gallery", or "common/mox" to see a puppet's repertoire.
 class BakedArt {
 public:
     BakedArt(const Path& project, const std::string& folderName, const Path& folderOfCards);

@@ -133,10 +133,10 @@ Path cardFile(const Path& folderOfCards, int content)
     return folderOfCards / (std::to_string(content) + ".card.png");
 }
 
-Drawings::Drawings(Path sharedArtFolder, Path folderOfCards)
-    : shared(std::move(sharedArtFolder))
+Drawings::Drawings(Path commonArtFolder, Path folderOfCards)
+    : common(std::move(commonArtFolder))
     , cards(std::move(folderOfCards))
-    , houseStyle(readSource(shared / "house.css"))
+    , houseStyle(readSource(common / "house.css"))
 {
 }
 
@@ -180,7 +180,7 @@ Drawing::Paint Drawings::svgPainter(
 const Drawing* Drawings::find(const Where& where, const std::vector<Path>& folders, const std::string& id)
 {
     if (const std::size_t slash = id.find('/'); slash != std::string::npos)
-        return find(where, {shared / id.substr(0, slash)}, id.substr(slash + 1));
+        return find(where, {common / id.substr(0, slash)}, id.substr(slash + 1));
     const std::scoped_lock lock(mutex);
     for (const Path& folder : folders) {
         const auto [first, last] = elementsIn(folder).equal_range(id);

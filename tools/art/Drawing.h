@@ -49,9 +49,9 @@ struct Capsule {
 // Every drawing of a bake, each made once. May be used from several threads.
 class Drawings {
 public:
-    Drawings(Path sharedArtFolder, Path folderOfCards);
+    Drawings(Path commonArtFolder, Path folderOfCards);
 
-    // The SVG element with this id in the first folder that has one; "mox/ear" means the shared folder "mox".
+    // The SVG element with this id in the first folder that has one; "mox/ear" means the common folder "mox".
     const Drawing* find(const Where&, const std::vector<Path>& folders, const std::string& id);
     const Drawing& capsule(const Capsule&);
     // A line of text centred on (0, 0), in the house style sheet's classes.
@@ -70,7 +70,7 @@ private:
     const Drawing& keep(const std::string& name, const Drawing::Paint&, std::optional<Rect> bounds = {});
     Drawing::Paint svgPainter(const Where&, std::shared_ptr<const std::string> definitions, std::string shown) const;
 
-    Path shared;
+    Path common;
     Path cards;
     std::string houseStyle;
     std::mutex mutex;

@@ -36,24 +36,24 @@ std::string namesOf(const Lines& lines, std::string_view kind)
     return names;
 }
 
-Library::Library(const Path& sharedArtFolder, const Path& ownFolder, const Path& folderOfCards)
+Library::Library(const Path& commonArtFolder, const Path& ownFolder, const Path& folderOfCards)
     : folder(ownFolder)
-    , drawings(sharedArtFolder, folderOfCards)
+    , drawings(commonArtFolder, folderOfCards)
 {
     OutlineReader reader;
-    for (const Path& sharedFolder : filesIn(sharedArtFolder, ""))
-        readTimelines(reader, sharedFolder, shared);
+    for (const Path& commonFolder : filesIn(commonArtFolder, ""))
+        readTimelines(reader, commonFolder, common);
     readTimelines(reader, folder, own);
 }
 
 const Line& Library::definition(const Line& user, std::string_view kind, const std::string& name) const
 {
-    for (const Lines* lines : {&own, &shared}) {
+    for (const Lines* lines : {&own, &common}) {
         if (const Line* found = findNamed(*lines, kind, name))
             return *found;
     }
     user.refuse("unknown " + std::string(kind) + " " + inQuotes(name) + "; there are:" + namesOf(own, kind)
-        + namesOf(shared, kind));
+        + namesOf(common, kind));
 }
 
 } // namespace studio

@@ -4,17 +4,17 @@
 
 namespace studio {
 
-// What the timelines of one art folder can call on: its own lines, the shared puppets and effects, and all drawings.
+// What the timelines of one art folder can call on: its own lines, the common puppets and effects, and all drawings.
 class Library {
 public:
-    Library(const Path& sharedArtFolder, const Path& folder, const Path& folderOfCards);
+    Library(const Path& commonArtFolder, const Path& folder, const Path& folderOfCards);
 
-    // Kind is "puppet" or "effect". The folder's own come before the shared ones.
+    // Kind is "puppet" or "effect". The folder's own come before the common ones.
     const Line& definition(const Line& user, std::string_view kind, const std::string& name) const;
 
     const Path folder;
     Lines own;
-    Lines shared;
+    Lines common;
     Drawings drawings;
 };
 
