@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/ITriggerItchy.h"
+#include "scene/SwipeManager.h"
 
 namespace mox {
 
@@ -13,6 +13,8 @@ public:
     virtual void setUp() = 0;
     // byClick: the player acted, rather than something ended. thirdOption: now open, swiped, or on the goal.
     virtual void pullTrigger(ITriggerItchy& obj, bool byClick, bool thirdOption) = 0;
+    // A completed swipe.
+    virtual void swiped(SwipeManager& area) { pullTrigger(area.reporter(), true, true); }
     virtual const Markup& levelXML() const = 0;
     virtual ObjectsPool& objectsPool() = 0;
     virtual void makeUI() { }

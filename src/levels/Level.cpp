@@ -1,5 +1,8 @@
 #include "levels/Level.h"
 
+#include "platform/Log.h"
+#include "shell/Game.h"
+
 #include <utility>
 
 namespace mox {
@@ -14,11 +17,34 @@ void Level::setUp()
 
 void Level::pullTrigger(ITriggerItchy& obj, bool byClick, bool thirdOption)
 {
-    const auto found = handlers.find({obj.name(), byClick});
+    const auto found = handlers.find(&obj);
     if (left || found == handlers.end() || (byClick && decided()))
         return;
-    // A copy, since a handler may put another in its place.
-    guarded([handler = found->second, thirdOption] { handler(thirdOption); })();
+    Handlers& bound = found->second;
+    if (!byClick) {
+        // A copy, since the handler may bind another in its place.
+        auto handler = bound.other;
+        if (bound.otherOnce)
+            bound.other = nullptr;
+        return dispatch(std::move(handler), thirdOption);
+    }
+    // A drawer's report disarms it; the scene asked for every toggle, unless the handler disarms it again.
+    if (auto* drawer = dynamic_cast<DrawerLike*>(&obj))
+        drawer->clickTriggerCocked = true;
+    dispatch(bound.byClick, thirdOption);
+}
+
+void Level::swiped(SwipeManager& area)
+{
+    const auto found = swipeHandlers.find(&area);
+    if (!left && found != swipeHandlers.end() && !decided())
+        dispatch([handler = found->second](bool) { handler(); }, true);
+}
+
+void Level::dispatch(std::function<void(bool)> handler, bool thirdOption)
+{
+    if (handler)
+        guarded([handler = std::move(handler), thirdOption] { handler(thirdOption); })();
 }
 
 // Whatever a late report or timer switches on after the outcome is switched off again.
@@ -28,27 +54,83 @@ Action Level::guarded(Action action)
         action();
         if (decided())
             stopClicks();
+        dropRemoved();
     };
 }
 
-void Level::onTap(const std::string& name, Action action)
+// What is done is let go at once, so that a scene that keeps making things does not keep all it ever made.
+void Level::dropRemoved()
 {
-    onToggle(name, [action = std::move(action)](bool) { action(); });
+    for (ObjectsPool* objects : {&pool, &unpooled}) {
+        std::erase_if(*objects, [this](const auto& object) {
+            if (!object->removed())
+                return false;
+            handlers.erase(object.get());
+            swipeHandlers.erase(object.get());
+            return true;
+        });
+    }
+    std::erase_if(tasks, [](const auto& task) { return !*task; });
 }
 
-void Level::onEnd(const std::string& name, Action action)
+void Level::onTap(const Animated& object, Action action)
 {
-    onDrop(name, [action = std::move(action)](bool) { action(); });
+    object->clickTriggerCocked = true;
+    handlers[object.get()].byClick = [action = std::move(action)](bool) { action(); };
 }
 
-void Level::onToggle(const std::string& name, std::function<void(bool)> handler)
+void Level::onTap(const TapArea& area, Action action)
 {
-    handlers[{name, true}] = std::move(handler);
+    handlers[area.get()].byClick = [action = std::move(action)](bool) { action(); };
 }
 
-void Level::onDrop(const std::string& name, std::function<void(bool)> handler)
+void Level::onTap(const DragObject& object, Action action)
 {
-    handlers[{name, false}] = std::move(handler);
+    handlers[object.get()].byClick = [action = std::move(action)](bool) { action(); };
+}
+
+void Level::onToggle(const Drawer& drawer, Toggled handler)
+{
+    drawer->clickTriggerCocked = true;
+    handlers[drawer.get()].byClick = std::move(handler);
+}
+
+void Level::onSwipe(const SwipeArea& area, Action action)
+{
+    swipeHandlers[area.get()] = std::move(action);
+}
+
+void Level::onDrop(const DragObject& object, Dropped handler)
+{
+    handlers[object.get()].other = std::move(handler);
+}
+
+void Level::onLoopEnd(const MovingImage& image, Action action)
+{
+    image->loopendTriggerCocked = true;
+    handlers[image.get()].other = [action = std::move(action)](bool) { action(); };
+}
+
+void Level::whenEnds(const Animated& object, Action action)
+{
+    object->animationTriggerCocked = true;
+    Handlers& bound = handlers[object.get()];
+    bound.other = [action = std::move(action)](bool) { action(); };
+    bound.otherOnce = true;
+}
+
+void Level::takeTaps(const TapArea& area, bool on)
+{
+    if (on && area->removed())
+        platform::fault(area->name() + " was removed and takes no taps again");
+    area->isClickable = on;
+}
+
+void Level::takeTaps(const SwipeArea& area, bool on)
+{
+    if (on && area->removed())
+        platform::fault("a swipe area was removed and takes no swipes again");
+    area->setClickable(on);
 }
 
 void Level::Task::cancel() const
@@ -61,7 +143,6 @@ Level::Task Level::keep(Subscription subscription)
 {
     if (left)
         return {};
-    std::erase_if(tasks, [](const auto& task) { return !*task; });
     return {tasks.emplace_back(std::make_shared<Subscription>(std::move(subscription)))};
 }
 
@@ -104,6 +185,36 @@ Level::Task Level::listen(Node& node, Pointer kind, std::function<void(PointerEv
         if (!decided())
             listener(event);
     }));
+}
+
+void Level::show(const Marker& marker)
+{
+    const auto sign = HelpSign::create(marker.type, marker.at, marker.delay);
+    if (marker.type == HelpSign::Type::Swipe)
+        sign->destination = marker.to;
+}
+
+void Level::climb(std::initializer_list<Rung> ladder)
+{
+    const auto next = std::ranges::find(ladder, false, &Rung::taken);
+    show(next == ladder.end() ? std::prev(next)->marker : next->marker);
+}
+
+void Level::switchLoop(unsigned loopedSound)
+{
+    sounds().stopLooping();
+    sounds().loopedSound = loopedSound;
+    sounds().playBackground();
+}
+
+void Level::unlockAchievement(int number)
+{
+    game().unlockAchievement(number);
+}
+
+void Level::makeUI()
+{
+    game().menu->addOnscreenUI();
 }
 
 void Level::showHint()
@@ -169,10 +280,24 @@ void Level::preWin()
         game().menu->winMenu();
 }
 
+void Level::finale(
+    const Animated& clip, std::string_view animation, std::initializer_list<Animated> drawnInIt, int winDelay)
+{
+    beginWin();
+    for (const Animated& object : drawnInIt)
+        object->removeSelf();
+    play(clip, animation, Held, [this, winDelay] { setWinTimer(winDelay); });
+}
+
 void Level::fail()
 {
     if (!std::exchange(screenOpened, true))
         game().menu->setFail();
+}
+
+void Level::addVeil()
+{
+    veil = game().makePaw();
 }
 
 void Level::realStart()
@@ -192,6 +317,8 @@ void Level::takeVeilDown()
 void Level::deleteObjects()
 {
     tasks.clear();
+    handlers.clear();
+    swipeHandlers.clear();
     for (ObjectsPool* objects : {&pool, &unpooled}) {
         for (const auto& object : std::exchange(*objects, {}))
             object->removeSelf();

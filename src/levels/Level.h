@@ -3,45 +3,81 @@
 #include "data/Data.h"
 #include "levels/Register.h"
 #include "scene/AnimatableObject.h"
+#include "scene/Clickable.h"
 #include "scene/DrawerLike.h"
+#include "scene/HelpSign.h"
 #include "scene/LoopedImage.h"
 #include "scene/MouseFollowingObject.h"
 #include "scene/SwipeManager.h"
-#include "shell/Game.h"
+#include "shell/Services.h"
+#include "shell/View.h"
+#include "sound/MainSoundManager.h"
 
 namespace mox {
 
 // All that scene scripts share, so that a script is only its story. See docs/adding-a-scene.md.
 //
-// The scene owns whatever its add... functions make: the plain pointers they return stay good for the scene's whole
-// life, and an object that has been removed just does nothing.
+// The scene owns whatever its add... functions make until it is removed; the script keeps what it needs to touch
+// again. A removed object does nothing, whatever it is asked.
 class Level : public ILevel {
 public:
     void setUp() override;
     void pullTrigger(ITriggerItchy& obj, bool byClick, bool thirdOption) final;
-    const Markup& levelXML() const final { return Data::level(game().tempNumber); }
+    void swiped(SwipeManager&) final;
+    const Markup& levelXML() const final { return Data::level(content()); }
     ObjectsPool& objectsPool() final { return pool; }
-    void makeUI() final { game().menu->addOnscreenUI(); }
+    void makeUI() final;
     void showHint() override;
     void deleteObjects() final;
     void leave() final;
 
+    // The registration hands the scene what it is.
+    void declare(const SceneInfo& own) { info = &own; }
+    int content() const { return info->content; }
+
     enum Trait : unsigned {
         Plain = 0,
         Tappable = 1, // A tap plays "clicked".
-        ReportsTaps = 2,
-        ReportsEnd = 4, // Of the next animation that ends.
-        Held = 8, // Stays on an animation's last frame.
-        RandomIdles = 16,
-        Untouchable = 32, // The pointer passes through.
+        Held = 2, // Stays on an animation's last frame.
+        RandomIdles = 4,
+        Untouchable = 8, // The pointer passes through.
+        TapsRepeat = 16, // A tap is taken while "clicked" still plays.
+        Restarts = 32, // Setting the current animation again starts it over.
     };
 
 protected:
+    using Animated = std::shared_ptr<AnimatableObject>;
+    using Drawer = std::shared_ptr<DrawerLike>;
+    using TapArea = std::shared_ptr<Clickable>;
+    using SwipeArea = std::shared_ptr<SwipeManager>;
+    using DragObject = std::shared_ptr<MouseFollowingObject>;
+    using MovingImage = std::shared_ptr<LoopedImage>;
+    using Toggled = std::function<void(bool nowOpen)>;
+    using Dropped = std::function<void(bool onGoal)>;
+
     // A timer, tween or listener of the scene's. It runs on if this is dropped, and never outlives deleteObjects.
     struct Task {
         void cancel() const;
 
         std::weak_ptr<Subscription> subscription;
+    };
+
+    // A hint marker of a stage. Delays are in units of 2800 ms.
+    struct Marker {
+        static Marker tap(Point at, double delay = 0) { return {HelpSign::Type::Tap, at, {}, delay}; }
+        static Marker hold(Point at, double delay = 0) { return {HelpSign::Type::Hold, at, {}, delay}; }
+        static Marker swipe(Point from, Point to, double delay = 0) { return {HelpSign::Type::Swipe, from, to, delay}; }
+
+        HelpSign::Type type;
+        Point at;
+        Point to;
+        double delay = 0;
+    };
+
+    // A step of the puzzle on the hint ladder, and what shows how to take it.
+    struct Rung {
+        bool taken;
+        Marker marker;
     };
 
     // The story. setUp calls the first two, adds the in-level bar, and then calls begin.
@@ -52,14 +88,13 @@ protected:
     virtual void showMarkers() = 0;
 
     // Building. Within a layer, what is added later lies on top.
-    AnimatableObject* addAnimated(
-        const std::string& name, unsigned traits = Plain, const NodePtr& layer = view().mainLayer);
-    DrawerLike* addDrawer(const std::string& name, Point origin, Circle tapArea = {}, unsigned traits = Plain,
-        const NodePtr& layer = view().mainLayer);
-    Clickable* addTapArea(const std::string& name, Point centre, double radius);
-    SwipeManager* addSwipeArea(SwipeTarget* target, Direction, Point centre, double radius);
-    MouseFollowingObject* addDragObject(const std::string& name, Circle grabArea, Point goal);
-    LoopedImage* addMovingImage(const std::string& name, Point start, Point speed, double limit, const NodePtr& layer);
+    Animated addAnimated(const std::string& name, unsigned traits = Plain, const NodePtr& layer = view().mainLayer);
+    Drawer addDrawer(
+        const std::string& name, Point origin, Circle tapArea = {}, const NodePtr& layer = view().mainLayer);
+    TapArea addTapArea(const std::string& name, Point centre, double radius);
+    SwipeArea addSwipeArea(const std::shared_ptr<SwipeTarget>&, Direction, Point centre, double radius);
+    DragObject addDragObject(const std::string& name, Circle grabArea, Point goal);
+    MovingImage addMovingImage(const std::string& name, Point start, Point speed, double limit, const NodePtr& layer);
     // A picture without a description. It plays on its own timeline.
     platform::Clip* addImage(const std::string& name, Point at, const NodePtr& layer = view().backLayer);
     // The same, drawn once into a bitmap of the clip's size (or the given one) from the clip's origin on.
@@ -68,17 +103,40 @@ protected:
     // Any other node, such as a built-in clip or a veil.
     Node* addNode(NodePtr, const NodePtr& layer);
 
-    // Reports, by the reporter's name. A name's handler replaces its earlier one; reports without one are ignored.
-    void onTap(const std::string& name, Action); // Also a swipe or a grab.
-    void onEnd(const std::string& name, Action); // Of an armed animation, or of a moving image's run.
-    void onToggle(const std::string& name, std::function<void(bool nowOpen)>);
-    void onDrop(const std::string& name, std::function<void(bool onGoal)>);
+    // Reports. A handler is bound to the object, replaces its earlier one, and arms what its report needs: taps
+    // (and a drawer's toggles) are reported from then on, while the object takes them.
+    void onTap(const Animated&, Action);
+    void onTap(const TapArea&, Action);
+    void onTap(const DragObject&, Action); // The grab.
+    void onToggle(const Drawer&, Toggled);
+    void onSwipe(const SwipeArea&, Action);
+    void onDrop(const DragObject&, Dropped);
+    void onLoopEnd(const MovingImage&, Action); // Each jump back to its start.
+    // A name is no handle: what a name would bind, the object binds.
+    template<std::size_t N, typename Handler> void onTap(const char (&)[N], Handler) = delete;
+    template<std::size_t N, typename Handler> void onToggle(const char (&)[N], Handler) = delete;
 
-    // Sets an animation; of the traits, Held and ReportsEnd count, and are only ever switched on.
-    static void play(AnimatableObject*, std::string_view animation, unsigned traits = Plain);
-    // Switches both Tappable and ReportsTaps.
-    static void takeTaps(AnimatableObject*, bool);
-    static void moveToTop(AnimatableObject* object, const NodePtr& layer) { layer->addChild(object->image); }
+    // Stops or resumes the reports of its taps or toggles; its taps go on playing "clicked" or toggling it.
+    static void disarm(const Animated& object) { object->clickTriggerCocked = false; }
+    static void disarm(const Drawer& drawer) { drawer->clickTriggerCocked = false; }
+    static void arm(const Animated& object) { object->clickTriggerCocked = true; }
+    static void arm(const Drawer& drawer) { drawer->clickTriggerCocked = true; }
+
+    // Whether the player's taps (or swipes) reach it at all. A removed area cannot take them again.
+    static void takeTaps(const Animated& object, bool on) { object->setClickable(on); }
+    static void takeTaps(const Drawer& drawer, bool on) { drawer->setClickable(on); }
+    static void takeTaps(const TapArea&, bool on);
+    static void takeTaps(const SwipeArea&, bool on);
+
+    // Sets an animation; Held makes this and later ones stay on their last frame. With a handler, that runs once
+    // when this animation ends, or the one that takes its place.
+    void play(const Animated&, std::string_view animation, unsigned traits = Plain);
+    void play(const Animated&, std::string_view animation, Action whenEnded);
+    void play(const Animated&, std::string_view animation, unsigned traits, Action whenEnded);
+    // Once, at the end of what plays now, or of what takes its place.
+    void whenEnds(const Animated&, Action);
+    static void hold(const Animated& object, bool held = true) { object->holdAnimationEnd = held; }
+    static void moveToTop(const Animated& object, const NodePtr& layer) { layer->addChild(object->image); }
 
     Task after(int milliseconds, Action);
     Task every(int milliseconds, Action);
@@ -87,18 +145,20 @@ protected:
     Task tween(platform::Tween);
     Task listen(Node&, Pointer kind, std::function<void(PointerEvent&)>);
 
-    // Delays are in units of 2800 ms.
-    static std::shared_ptr<HelpSign> tapHint(Point at, double delay = 0)
-    {
-        return HelpSign::create(HelpSign::Type::Tap, at, delay);
-    }
-    static void holdHint(Point at, double delay = 0) { HelpSign::create(HelpSign::Type::Hold, at, delay); }
-    static void swipeHint(Point from, Point to, double delay = 0)
-    {
-        HelpSign::create(HelpSign::Type::Swipe, from, delay)->destination = to;
-    }
+    // Markers; delays are in units of 2800 ms.
+    static void show(const Marker&);
+    static void tapHint(Point at, double delay = 0) { show(Marker::tap(at, delay)); }
+    static void holdHint(Point at, double delay = 0) { show(Marker::hold(at, delay)); }
+    static void swipeHint(Point from, Point to, double delay = 0) { show(Marker::swipe(from, to, delay)); }
+    // Shows the marker of the first step not yet taken, or of the last one.
+    static void climb(std::initializer_list<Rung>);
 
-    // Deactivates every pooled object. By itself this decides nothing: a scene may switch things on again.
+    // The background loop of that number, in place of the one that plays.
+    static void switchLoop(unsigned loopedSound);
+    void unlockAchievement(int number);
+
+    // Deactivates every pooled object. Animated objects and drawers can be switched on again; tap, swipe and drag areas
+    // are gone for good.
     void stopClicks();
 
     // The first ending to begin stands. From then on the scene takes no input, and the other ending's calls do nothing
@@ -114,9 +174,13 @@ protected:
     void setFail(int delay = 1200);
     // Opens the win screen.
     virtual void preWin();
+    // The win: what the clip now draws in their place is removed, its animation plays and holds, and the win screen
+    // follows its end after the delay.
+    void finale(const Animated& clip, std::string_view animation, std::initializer_list<Animated> drawnInIt = {},
+        int winDelay = Data::winDelay);
 
     // A second paw, under which the scene plays its opening, until realStart.
-    void addVeil() { veil = game().makePaw(); }
+    void addVeil();
     void realStart();
 
     int hintProgress = 0;
@@ -125,20 +189,30 @@ protected:
 private:
     enum class Ending { None, Win, Failure };
 
+    // What a pooled object's reports lead to.
+    struct Handlers {
+        std::function<void(bool)> byClick;
+        std::function<void(bool)> other;
+        bool otherOnce = false; // An armed end reports once.
+    };
+
     bool claim(Ending);
     void fail();
     void addHintPause();
     void stopHintPause() { noHint = false; }
     void takeVeilDown();
+    void dispatch(std::function<void(bool)>, bool thirdOption);
+    void dropRemoved();
     Task keep(Subscription);
     Action guarded(Action);
-    template<typename T> T* own(std::shared_ptr<T>);
+    template<typename T> std::shared_ptr<T> own(std::shared_ptr<T>);
 
-    std::map<std::pair<std::string, bool>, std::function<void(bool)>> handlers;
+    const SceneInfo* info = nullptr;
+    std::map<const ITriggerItchy*, Handlers> handlers;
+    std::map<const ITriggerItchy*, Action> swipeHandlers;
     ObjectsPool pool;
     ObjectsPool unpooled;
     std::vector<NodePtr> pictures;
-    std::vector<std::shared_ptr<void>> owned;
     std::vector<std::shared_ptr<Subscription>> tasks;
     Task hintTimer, lastWinTimer, failTimer;
     ClipPtr veil;

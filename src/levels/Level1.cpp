@@ -24,32 +24,23 @@ class Level1 : public Level {
         addAnimated("Lvl1_people", Plain, view().backLayer);
         addAnimated("Lvl1_rain", Untouchable, view().foreLayer);
         addAnimated("Lvl1_rain_ripples", Untouchable, view().foreLayer);
-        sign = addAnimated("Lvl1_Boobs", Tappable | ReportsTaps);
+        sign = addAnimated("Lvl1_Boobs", Tappable);
         barrel = addAnimated("Lvl1_barrel");
         bum = addAnimated("Lvl1_Bum", Tappable);
-        dumpster = addDrawer("lvl1_dumpster", {838, 343}, {{1084, 458}, 180}, ReportsTaps);
+        dumpster = addDrawer("lvl1_dumpster", {838, 343}, {{1084, 458}, 180});
         cat = addAnimated("Lvl1_trashcat", Tappable);
         mox = addAnimated("Lvl1_mox", Tappable, view().foreLayer);
         view().foreLayer->pointerEnabled = true;
 
-        onToggle("lvl1_dumpster", [this](bool nowOpen) { swingDumpsterLid(nowOpen); });
-        onTap("lvl1_bottle", [this] { drink(); });
-        onEnd("Lvl1_mox", [this] { won() ? setWinTimer() : runOutOfFizz(); });
-        onTap("Lvl1_trashcat", [this] { provokeCat(); });
-        onEnd("Lvl1_trashcat", [this] { catHasFinished(); });
-        onTap("lvl1_trashcan_lid", [this] { play(cat, "empty"); });
-        onDrop("lvl1_trashcan_lid", [this](bool onBarrel) { onBarrel ? shelterFire() : putLidBack(); });
-        onEnd("Lvl1_barrel", [this] { sendBumOff(); });
-        onTap("Lvl1_Boobs", [this] { advanceSign(); });
-        onEnd("Lvl1_Boobs", [this] { advanceSign(); });
-        onTap("savior", [this] { callAtHatch(); });
+        onToggle(dumpster, [this](bool nowOpen) { swingDumpsterLid(nowOpen); });
+        onTap(sign, [this] { advanceSign(); });
     }
 
     // The opening plays under the veil, without its sounds.
     void begin() override
     {
         addVeil();
-        play(cat, "clicked", ReportsEnd);
+        play(cat, "clicked", [this] { catHasFinished(); });
         sounds().stopLast();
         play(mox, "terrified");
         sounds().stopLast();
@@ -59,7 +50,7 @@ class Level1 : public Level {
     {
         loading = false;
         realStart();
-        cat->clickTriggerCocked = true;
+        onTap(cat, [this] { provokeCat(); });
         mox->activateRandomIdle();
     }
 
@@ -91,7 +82,6 @@ class Level1 : public Level {
     {
         if (nowOpen && !bottleIsCast)
             castBottle();
-        dumpster->clickTriggerCocked = true;
         sounds().playSound(nowOpen ? "trashbin_open" : "trashbin_close");
     }
 
@@ -106,16 +96,18 @@ class Level1 : public Level {
                 return;
             bottleWatcher.cancel();
             falling->removeFromParent();
-            bottle = addDrawer("lvl1_bottle", bottleOrigin, {{990, 707}, 120}, ReportsTaps);
+            bottle = addDrawer("lvl1_bottle", bottleOrigin, {{990, 707}, 120});
             bottle->closedImageNumber = bottle->openedImageNumber = bottleLying;
             bottle->open();
+            onToggle(bottle, [this](bool) { drink(); });
         });
     }
 
     void drink()
     {
-        play(mox, "drunk", ReportsEnd);
-        mox->setClickable(false);
+        play(mox, "drunk", [this] { runOutOfFizz(); });
+        takeTaps(mox, false);
+        disarm(bottle); // Until the drink is over.
         moxIsDrunk = true;
     }
 
@@ -123,13 +115,13 @@ class Level1 : public Level {
     {
         if (!moxIsDrunk)
             return;
-        bottle->clickTriggerCocked = true;
+        arm(bottle);
         moxIsDrunk = false;
     }
 
     void provokeCat()
     {
-        cat->animationTriggerCocked = true;
+        whenEnds(cat, [this] { catHasFinished(); });
         if (moxIsDrunk) {
             catIsAlmostGone = true;
             takeTaps(cat, false);
@@ -137,7 +129,7 @@ class Level1 : public Level {
             noHint = true;
         } else {
             play(mox, "terrified");
-            mox->setClickable(false);
+            takeTaps(mox, false);
         }
     }
 
@@ -145,13 +137,15 @@ class Level1 : public Level {
     {
         if (loading)
             endOpening();
-        mox->setClickable(true);
+        takeTaps(mox, true);
         if (catIsGone) {
             lid = addDragObject("lvl1_trashcan_lid", {{145, 388}, 210}, {505, 366});
+            onTap(lid, [this] { play(cat, "empty"); });
+            onDrop(lid, [this](bool onBarrel) { onBarrel ? shelterFire() : putLidBack(); });
             noHint = false;
         } else if (moxIsDrunk || catIsAlmostGone) {
-            play(cat, "disappointed", ReportsEnd);
-            cat->setClickable(false);
+            play(cat, "disappointed", [this] { catHasFinished(); });
+            takeTaps(cat, false);
             catIsAlmostGone = moxIsDrunk = false;
             catIsGone = true;
             hintProgress = CarryLid; // He may have been tapped before the bottle was.
@@ -167,14 +161,14 @@ class Level1 : public Level {
     void shelterFire()
     {
         lid->removeSelf();
-        play(barrel, "clicked", Held | ReportsEnd);
+        play(barrel, "clicked", Held, [this] { sendBumOff(); });
     }
 
     void sendBumOff()
     {
         bumIsGone = true;
         play(bum, "goaway", Held);
-        bum->setClickable(false);
+        takeTaps(bum, false);
         hintProgress = Ring;
     }
 
@@ -185,16 +179,17 @@ class Level1 : public Level {
         case SignPhase::Dark:
             moveToTop(sign, view().backLayer);
             takeTaps(sign, false);
-            sign->animationTriggerCocked = true;
+            whenEnds(sign, [this] { advanceSign(); });
             signPhase = SignPhase::Ringing;
             break;
         case SignPhase::Ringing:
-            play(sign, "clickedp2", ReportsEnd);
+            play(sign, "clickedp2", [this] { advanceSign(); });
             savior = addTapArea("savior", {755, 325}, 105);
+            onTap(savior, [this] { callAtHatch(); });
             signPhase = SignPhase::HatchOpen;
             break;
         case SignPhase::HatchOpen:
-            play(sign, "clickedp3", ReportsEnd);
+            play(sign, "clickedp3", [this] { advanceSign(); });
             savior->removeSelf();
             signPhase = SignPhase::Closing;
             break;
@@ -211,17 +206,16 @@ class Level1 : public Level {
         if (!bumIsGone)
             return;
         play(sign, "idle"); // From here on the lit shop is drawn in Mox's clip.
-        beginWin();
         moveToTop(mox, view().foreLayer);
         sounds().fadeSoundsAway();
-        play(mox, "end", Held | ReportsEnd);
-        game().unlockAchievement(1);
+        finale(mox, "end");
+        unlockAchievement(1);
     }
 
-    AnimatableObject *sign {}, *barrel {}, *bum {}, *cat {}, *mox {};
-    DrawerLike *dumpster {}, *bottle {};
-    MouseFollowingObject* lid {};
-    Clickable* savior {};
+    Animated sign, barrel, bum, cat, mox;
+    Drawer dumpster, bottle;
+    DragObject lid;
+    TapArea savior;
     Task bottleWatcher;
 
     bool loading = true;
@@ -233,7 +227,12 @@ class Level1 : public Level {
     SignPhase signPhase = SignPhase::Dark;
 };
 
-const Registered<Level1> registered(1);
+const Registered<Level1> registered({
+    .content = 1,
+    .ownOpening = true,
+    .ambience = {"rain", "people_walk"},
+    .emblems = {{1}},
+});
 
 } // namespace
 

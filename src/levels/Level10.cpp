@@ -14,21 +14,14 @@ class Level10 : public Level {
     {
         couch = addAnimated("couch_10"); // The vacuum cleaner is drawn in its clip.
         pillow = addAnimated("pillow_10", Tappable);
-        auto* fish = addAnimated("fish_10", Tappable);
+        const Animated fish = addAnimated("fish_10", Tappable);
         dog = addAnimated("dickhead_10", Tappable);
         mox = addAnimated("mox_10", Tappable | RandomIdles);
         fish->image->setSize(289.25, 169.2);
         mox->image->setSize(281, 220);
         pillow->image->setSize(205.8, 220);
-        addTapArea("vacuum_head", {390, 711}, 105);
-        addTapArea("vacuum", {1170, 522}, 120);
-
-        onTap("vacuum_head", [this] { pokeVacuumHead(); });
-        onTap("vacuum", [this] { vacuumIsOn ? switchVacuumOff() : switchVacuumOn(); });
-        onTap("pillow_10", [this] { dropPillow(); });
-        onTap("watergun", [this] { takeWaterGun(); });
-        onEnd("mox_10", [this] { almostWon ? setWinTimer() : startleDog(); });
-        onEnd("dickhead_10", [this] { handRoastOver(); });
+        onTap(addTapArea("vacuum_head", {390, 711}, 105), [this] { pokeVacuumHead(); });
+        onTap(addTapArea("vacuum", {1170, 522}, 120), [this] { vacuumIsOn ? switchVacuumOff() : switchVacuumOn(); });
     }
 
     void showMarkers() override
@@ -55,11 +48,11 @@ class Level10 : public Level {
             hintProgress = PullPillow;
             pillowSwipable = addSwipeArea(pillow, Direction::Down, {605, 193}, 120);
             pillowSwipable->threshold = 120;
+            onSwipe(pillowSwipable, [this] { dropPillow(); });
         }
         vacuumIsOn = true;
         play(couch, "work");
-        sounds().loopedSound = 1;
-        sounds().playBackground();
+        switchLoop(1);
     }
 
     void switchVacuumOff()
@@ -75,8 +68,8 @@ class Level10 : public Level {
     void dropPillow()
     {
         play(pillow, "drop", Held);
-        pillow->setClickable(false);
-        addTapArea("watergun", {594, 220}, 85);
+        takeTaps(pillow, false);
+        onTap(addTapArea("watergun", {594, 220}, 85), [this] { takeWaterGun(); });
         hintProgress = TakeWaterGun;
     }
 
@@ -84,31 +77,24 @@ class Level10 : public Level {
     {
         play(pillow, "gotWatergun");
         secureWin();
-        play(mox, "point_gun", Held | ReportsEnd);
+        play(mox, "point_gun", Held, [this] { play(dog, "give_away", Held, [this] { handRoastOver(); }); });
         noHint = true;
-    }
-
-    void startleDog()
-    {
-        almostWon = true;
-        play(dog, "give_away", Held | ReportsEnd);
     }
 
     void handRoastOver()
     {
         beginWin();
-        play(mox, "win", ReportsEnd);
+        play(mox, "win", [this] { setWinTimer(); });
         play(dog, "give_away2");
     }
 
-    AnimatableObject *couch {}, *pillow {}, *dog {}, *mox {};
-    SwipeManager* pillowSwipable {};
+    Animated couch, pillow, dog, mox;
+    SwipeArea pillowSwipable;
 
     bool vacuumIsOn = false;
-    bool almostWon = false;
 };
 
-const Registered<Level10> registered(10);
+const Registered<Level10> registered({.content = 10, .loops = {{1, "cleaner loop"}}});
 
 } // namespace
 

@@ -55,25 +55,23 @@ class Level11 : public Level {
 
     void setObjects() override
     {
-        teapot = addAnimated("teapot_11", Tappable | ReportsTaps);
+        teapot = addAnimated("teapot_11", Tappable);
         metronome = addAnimated("metronome_11");
         sweets = addAnimated("drugs_11");
         coffee = addAnimated("coffee_11");
-        cups = {addAnimated("cup1_11"), addAnimated("cup2_11"), addAnimated("cup3_11")};
-        mox = addAnimated("mox_11", Tappable | ReportsTaps);
+        cups = {{addAnimated("cup1_11"), addAnimated("cup2_11"), addAnimated("cup3_11")}};
+        mox = addAnimated("mox_11", Tappable);
         laserSpots = {addTapArea("mox_click", {636, 721.5}, 40), addTapArea("mox_click", {520.5, 742}, 40),
             addTapArea("mox_click", {521.5, 680}, 40)};
         offerSpot(laserSpots.front());
 
-        onTap("teapot_11", [this] { pourTea(); });
-        onEnd("teapot_11", [this] { serveTea(); });
-        for (AnimatableObject* cup : cups)
-            onTap(cup->name(), [this, cup] { drink(cup); });
-        onTap("coffee_11", [this] { pushCoffeeAside(); });
-        onTap("drugs_11", [this] { drugsClicked ? stopTime() : openSweets(); });
-        onTap("mox_11", [this] { jump(); });
-        onTap("mox_click", [this] { jump(); });
-        onEnd("mox_11", [this] { won() ? setWinTimer(Data::winDelay - 500) : lieInWait(); });
+        onTap(teapot, [this] { pourTea(); });
+        for (const Animated& cup : cups)
+            onTap(cup, [this, cup] { drink(cup); });
+        onTap(sweets, [this] { drugsClicked ? stopTime() : openSweets(); });
+        onTap(mox, [this] { jump(); });
+        for (const TapArea& spot : laserSpots)
+            onTap(spot, [this] { jump(); });
     }
 
     void begin() override
@@ -95,7 +93,7 @@ class Level11 : public Level {
 
     std::size_t firstSteamingCup() const
     {
-        const auto steams = [](const AnimatableObject* cup) { return cup->currFrame != 1; };
+        const auto steams = [](const Animated& cup) { return cup->currFrame != 1; };
         return std::size_t(std::ranges::find_if(cups, steams) - cups.begin());
     }
 
@@ -112,14 +110,14 @@ class Level11 : public Level {
 
     void pourTea()
     {
-        teapot->setClickable(false);
-        teapot->animationTriggerCocked = true;
+        takeTaps(teapot, false);
+        whenEnds(teapot, [this] { serveTea(); });
         noHint = true;
     }
 
     void serveTea()
     {
-        for (AnimatableObject* cup : cups) {
+        for (const Animated& cup : cups) {
             play(cup, "clicked");
             takeTaps(cup, true);
             cup->oneClickAtTime = false;
@@ -128,13 +126,13 @@ class Level11 : public Level {
         hintProgress = DrinkTea;
     }
 
-    void drink(AnimatableObject* cup)
+    void drink(const Animated& cup)
     {
-        cup->setClickable(false);
+        takeTaps(cup, false);
         play(cup, "idle");
         slowTimeDown();
         if (timeSpeed == slowest) {
-            addSwipeArea(coffee, Direction::Left, {940, 225}, 100);
+            onSwipe(addSwipeArea(coffee, Direction::Left, {940, 225}, 100), [this] { pushCoffeeAside(); });
             hintProgress = MoveCoffee;
         }
     }
@@ -144,8 +142,7 @@ class Level11 : public Level {
         const Swing& faster = swing();
         ++timeSpeed;
         sounds().stopAll();
-        sounds().loopedSound = unsigned(timeSpeed);
-        sounds().playBackground();
+        switchLoop(unsigned(timeSpeed));
         sounds().playSound("slow" + std::to_string(timeSpeed - 1));
 
         const int frame = matchingFrame(metronome->currFrame, faster, swing());
@@ -164,7 +161,7 @@ class Level11 : public Level {
     void openSweets()
     {
         drugsClicked = true;
-        sweets->oneClickAtTime = false;
+        sweets->oneClickAtTime = false; // The next tap is the one that counts.
         hintProgress = TakeSweet;
     }
 
@@ -172,18 +169,17 @@ class Level11 : public Level {
     {
         sounds().stopAll();
         play(sweets, "clicked2");
-        beginWin();
         metronome->isAnimated = false;
-        play(mox, "win", Held | ReportsEnd);
-        game().unlockAchievement(9);
+        finale(mox, "win", {}, Data::winDelay - 500);
+        unlockAchievement(9);
     }
 
     const Pounce& nextPounce() const { return pounces.at(std::size_t(moxIteration - 1)); }
 
     void jump()
     {
-        play(mox, nextPounce().jump, ReportsEnd);
-        mox->setClickable(false);
+        play(mox, nextPounce().jump, [this] { lieInWait(); });
+        takeTaps(mox, false);
         offerSpot(nullptr);
         moxIteration = moxIteration % int(pounces.size()) + 1;
     }
@@ -191,19 +187,19 @@ class Level11 : public Level {
     void lieInWait()
     {
         play(mox, nextPounce().pose);
-        mox->setClickable(true);
+        takeTaps(mox, true);
         offerSpot(laserSpots.at(nextPounce().spot));
     }
 
-    void offerSpot(const Clickable* offered)
+    void offerSpot(const TapArea& offered)
     {
-        for (Clickable* spot : laserSpots)
+        for (const TapArea& spot : laserSpots)
             spot->isClickable = spot == offered;
     }
 
-    AnimatableObject *teapot {}, *metronome {}, *sweets {}, *coffee {}, *mox {};
-    std::array<AnimatableObject*, 3> cups {};
-    std::array<Clickable*, 3> laserSpots {};
+    Animated teapot, metronome, sweets, coffee, mox;
+    std::array<Animated, 3> cups;
+    std::array<TapArea, 3> laserSpots;
 
     int timeSpeed = 1;
     int moxIteration = 1;
@@ -211,7 +207,12 @@ class Level11 : public Level {
     bool firstSound = false; // The next tick is due at the start of the swing, not at its middle.
 };
 
-const Registered<Level11> registered(11);
+const Registered<Level11> registered({
+    .content = 11,
+    .music = false,
+    .loops = {{1, "loop1"}, {2, "loop2"}, {3, "loop3"}, {4, "loop4"}},
+    .emblems = {{9}},
+});
 
 } // namespace
 

@@ -14,18 +14,14 @@ class Level12 : public Level {
 
     void setObjects() override
     {
-        freezer = addAnimated("freezer_12", Tappable | ReportsTaps);
-        freezer->goThrough = true;
+        freezer = addAnimated("freezer_12", Tappable | Restarts);
         mox = addAnimated("mox_12", Tappable);
         mox->image->scaleX = -1;
-        beer = addAnimated("beer_12");
-        beer->goThrough = true;
+        beer = addAnimated("beer_12", Restarts);
         man = addAnimated("man_12");
 
-        onTap("freezer_12", [this] { manIsDrunk ? takeHelping() : callMan(); });
-        onTap("beer_12", [this] { handOverBottle(); });
-        onEnd("man_12", [this] { handsOut ? sendManAway("go") : takeTaps(freezer, true); });
-        onEnd("mox_12", [this] { setWinTimer(Data::winDelay - 500); });
+        onTap(freezer, [this] { manIsDrunk ? takeHelping() : callMan(); });
+        onTap(beer, [this] { handOverBottle(); });
     }
 
     void showMarkers() override
@@ -39,14 +35,16 @@ class Level12 : public Level {
     {
         play(freezer, "idle");
         takeTaps(freezer, false);
-        play(man, "show_up", ReportsEnd);
+        play(man, "show_up", [this] { manStops(); });
         handsOut = true;
         takeTaps(beer, true);
     }
 
+    void manStops() { handsOut ? sendManAway("go") : takeTaps(freezer, true); }
+
     void sendManAway(std::string_view animation)
     {
-        play(man, animation, ReportsEnd);
+        play(man, animation, [this] { manStops(); });
         handsOut = false;
         takeTaps(beer, false);
     }
@@ -57,7 +55,7 @@ class Level12 : public Level {
         if (++beerCount == bottles) {
             manIsDrunk = true;
             hintProgress = 1;
-            game().unlockAchievement(10);
+            unlockAchievement(10);
         }
         sendManAway("go_with_beer");
         play(beer, "clicked" + std::to_string(beerCount));
@@ -69,18 +67,17 @@ class Level12 : public Level {
         ++foodCount;
         play(freezer, foodCount == 1 ? "clicked" : "clicked" + std::to_string(foodCount));
         if (foodCount == helpings) {
-            beginWin();
-            play(mox, "win", Held | ReportsEnd);
+            finale(mox, "win", {}, Data::winDelay - 500);
         } else {
             play(mox, foodCount == 1 ? "falffull" : "full");
-            mox->setClickable(false);
+            takeTaps(mox, false);
             takeTaps(freezer, false);
             after(chewingTime, [this] { takeTaps(freezer, true); });
         }
         sounds().playSound("eat " + std::to_string(foodCount));
     }
 
-    AnimatableObject *freezer {}, *mox {}, *beer {}, *man {};
+    Animated freezer, mox, beer, man;
 
     int beerCount = 0;
     int foodCount = 0;
@@ -88,7 +85,7 @@ class Level12 : public Level {
     bool handsOut = false;
 };
 
-const Registered<Level12> registered(12);
+const Registered<Level12> registered({.content = 12, .emblems = {{10}}});
 
 } // namespace
 

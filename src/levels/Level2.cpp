@@ -12,46 +12,37 @@ class Level2 : public Level {
 
     void setObjects() override
     {
-        AnimatableObject* radio = addAnimated("radio_2", Tappable | ReportsTaps);
-        radio->oneClickAtTime = false;
-        radio->goThrough = true;
-        bottle = addAnimated("bubbles_2", Tappable | ReportsTaps);
-        showerHead = addAnimated("showerhead_2", Tappable | ReportsTaps | Held);
+        const Animated radio = addAnimated("radio_2", Tappable | TapsRepeat | Restarts);
+        bottle = addAnimated("bubbles_2", Tappable);
+        showerHead = addAnimated("showerhead_2", Tappable | Held);
         showerHead->image->rotation = 20;
         tub = addAnimated("tub_2");
         addAnimated("lvl2_duck", Tappable);
         addRasterised("lvl2_bowl", {250, 568.5}, view().mainLayer, platform::transparent);
-        mox = addAnimated("mox_2", Tappable | ReportsTaps);
-        coldTap = addAnimated("lefttap_2", Tappable | ReportsTaps);
-        hotTap = addAnimated("righttap_2", Tappable | ReportsTaps);
+        mox = addAnimated("mox_2", Tappable);
+        coldTap = addAnimated("lefttap_2", Tappable);
+        hotTap = addAnimated("righttap_2", Tappable);
 
-        onTap("radio_2", [this] { tuneRadio(!musicChosen); });
-        onTap("showerhead_2", [this] { headIsLowered = true; });
-        onTap("lefttap_2", [this] { turnTap(coldTap, coldIsOn); });
-        onTap("righttap_2", [this] { turnTap(hotTap, hotIsOn); });
-        onTap("bubbles_2", [this] { tipBottle(); });
-        onEnd("bubbles_2", [this] { finishPouring(); });
-        onEnd("tub_2", [this] { settleTub(); });
-        onTap("mox_2", [this] { offerBath(); });
-        onEnd("win_2", [this] { setWinTimer(Data::winDelay + 2000); });
+        onTap(radio, [this] { tuneRadio(!musicChosen); });
+        onTap(showerHead, [this] { headIsLowered = true; });
+        onTap(coldTap, [this] { turnTap(coldTap, coldIsOn); });
+        onTap(hotTap, [this] { turnTap(hotTap, hotIsOn); });
+        onTap(bottle, [this] { tipBottle(); });
+        onTap(mox, [this] { offerBath(); });
     }
 
     void begin() override { tuneRadio(false); }
 
     void showMarkers() override
     {
-        if (!headIsLowered)
-            tapHint({996, 73});
-        else if (!hotIsOn)
-            tapHint({1140, 327});
-        else if (!coldIsOn)
-            tapHint({1080, 327});
-        else if (!musicChosen)
-            tapHint({286, 222});
-        else if (!bubblesSpilled)
-            tapHint({524, 238});
-        else
-            tapHint({421, 517});
+        climb({
+            {headIsLowered, Marker::tap({996, 73})},
+            {hotIsOn, Marker::tap({1140, 327})},
+            {coldIsOn, Marker::tap({1080, 327})},
+            {musicChosen, Marker::tap({286, 222})},
+            {bubblesSpilled, Marker::tap({524, 238})},
+            {false, Marker::tap({421, 517})},
+        });
     }
 
     void tuneRadio(bool toPiano)
@@ -61,13 +52,13 @@ class Level2 : public Level {
         sounds().musicPlayin = toPiano ? 2 : 1;
     }
 
-    void turnTap(AnimatableObject* tap, bool& waterIsOn)
+    void turnTap(const Animated& tap, bool& waterIsOn)
     {
         takeTaps(tap, false);
         if (!headIsLowered)
             return sprayRoom();
         if (!coldIsOn && !hotIsOn) {
-            play(tub, "fill", Held | ReportsEnd);
+            play(tub, "fill", Held, [this] { settleTub(); });
             runShower("work2");
         }
         waterIsOn = true;
@@ -91,8 +82,8 @@ class Level2 : public Level {
 
     void tipBottle()
     {
-        bottle->clickTriggerCocked = false;
-        play(bottle, "clicked", Held | ReportsEnd);
+        disarm(bottle);
+        play(bottle, "clicked", Held, [this] { finishPouring(); });
     }
 
     void finishPouring()
@@ -125,20 +116,21 @@ class Level2 : public Level {
     {
         mox->removeSelf(); // From here on he is drawn in the tub's clip.
         sounds().fadeSoundsAway();
-        play(tub, "bathtime", ReportsEnd);
+        play(tub, "bathtime", [this] { settleTub(); });
         secureWin();
         noHint = true;
-        game().unlockAchievement(2);
+        unlockAchievement(2);
     }
 
     void showWinPicture()
     {
-        beginWin();
-        addAnimated("win_2", Held | ReportsEnd)->image->setScale(1.05);
+        const Animated picture = addAnimated("win_2");
+        picture->image->setScale(1.05);
+        finale(picture, "idle", {}, Data::winDelay + 2000);
         sounds().playSound("win2");
     }
 
-    AnimatableObject *bottle {}, *showerHead {}, *tub {}, *mox {}, *coldTap {}, *hotTap {};
+    Animated bottle, showerHead, tub, mox, coldTap, hotTap;
 
     bool headIsLowered = false;
     bool coldIsOn = false;
@@ -148,7 +140,12 @@ class Level2 : public Level {
     bool musicChosen = false;
 };
 
-const Registered<Level2> registered(2);
+const Registered<Level2> registered({
+    .content = 2,
+    .resume = Resume::ChosenTrack,
+    .loops = {{1, "shower"}},
+    .emblems = {{2}},
+});
 
 } // namespace
 

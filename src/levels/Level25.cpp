@@ -1,5 +1,6 @@
 #include "levels/Level.h"
 #include "platform/Shape.h"
+#include "shell/Game.h"
 
 namespace mox {
 
@@ -22,7 +23,7 @@ class Level25 : public Level {
 
     void setObjects() override
     {
-        basket = addAnimated("Lvl25_basket", Tappable | ReportsTaps);
+        basket = addAnimated("Lvl25_basket", Tappable);
         cover = addAnimated("Lvl25_cover");
         bird = addAnimated("Lvl25_birdy", Tappable);
         bird->image->setScale(0.173);
@@ -30,23 +31,17 @@ class Level25 : public Level {
         candles = addAnimated("Lvl25_candles");
         memes = addAnimated("Lvl25_helloIguessfuckingmemes");
         for (std::size_t index = 0; index < candle.size(); ++index) {
-            const std::string name = "candle" + std::to_string(index + 1);
-            Clickable* area = addTapArea(name, candle.at(index).tapCentre, 60);
-            onTap(name, [this, area, index] {
+            const TapArea area = addTapArea("candle" + std::to_string(index + 1), candle.at(index).tapCentre, 60);
+            onTap(area, [this, area = area.get(), index] {
                 area->removeSelf();
                 light(index);
             });
         }
-        addTapArea("memesclickable", {1050, 365}, 75);
+        onTap(addTapArea("memesclickable", {1050, 365}, 75), [this] { knockOnPortrait(); });
         coverClickable = addTapArea("cover clickable", {402, 527}, 110);
 
-        onTap("Lvl25_basket", [this] { openBasket(); });
-        onTap("cover clickable", [this] { pullBlanket(); });
-        onTap("memesclickable", [this] { knockOnPortrait(); });
-        onTap("Lvl25_birdy", [this] { startSerenade(); });
-        onEnd("Lvl25_birdy", [this] { kiss(); });
-        onEnd("Lvl25_mox", [this] { setWinTimer(); });
-        onEnd("Lvl25_cover", [this] { setFail(); });
+        onTap(basket, [this] { openBasket(); });
+        onTap(coverClickable, [this] { pullBlanket(); });
     }
 
     void showMarkers() override
@@ -64,7 +59,7 @@ class Level25 : public Level {
     // The cheese lures the mouse out of the blanket.
     void openBasket()
     {
-        basket->setClickable(false);
+        takeTaps(basket, false);
         progressStep = hintProgress = 1;
     }
 
@@ -88,7 +83,7 @@ class Level25 : public Level {
         // The blanket's fringe hangs over the first one.
         if (index == 0 && progressStep < 2) {
             beginFailure();
-            play(cover, "burn", Held | ReportsEnd);
+            play(cover, "burn", Held, [this] { setFail(); });
         }
     }
 
@@ -102,7 +97,7 @@ class Level25 : public Level {
         }
         play(candles, burning);
         if (burning.size() == candle.size()) {
-            bird->clickTriggerCocked = true;
+            onTap(bird, [this] { startSerenade(); });
             hintProgress = 3;
         }
     }
@@ -116,13 +111,13 @@ class Level25 : public Level {
     void startSerenade()
     {
         beginWin();
-        bird->animationTriggerCocked = true;
+        whenEnds(bird, [this] { kiss(); });
     }
 
     void kiss()
     {
-        game().unlockAchievement(33);
-        play(mox, "win", ReportsEnd);
+        unlockAchievement(33);
+        play(mox, "win", [this] { setWinTimer(); });
         candles->removeSelf(); // These too are drawn in his clip now.
     }
 
@@ -143,7 +138,7 @@ class Level25 : public Level {
         addNode(credits->image, view().foreLayer);
         const auto startNight = [this] {
             curtain->removeFromParent();
-            play(credits.get(), "play");
+            play(credits, "play");
         };
         tween({curtain, {{&curtain->alpha, 0}}, 500, Ease::SineIn, startNight});
 
@@ -152,17 +147,17 @@ class Level25 : public Level {
         Data::pageOpened = lastSelectPage;
     }
 
-    AnimatableObject *basket {}, *cover {}, *bird {}, *mox {}, *candles {}, *memes {};
-    Clickable* coverClickable {};
+    Animated basket, cover, bird, mox, candles, memes;
+    TapArea coverClickable;
     Node* curtain {};
-    AnimatablePtr credits;
+    Animated credits;
 
     std::array<Candle, 3> candle {{{{270, 637}, {271, 603}}, {{785, 700}, {788, 680}}, {{1170, 600}, {1163, 584}}}};
     int progressStep = 0; // 1 once the basket is open, 2 once the blanket is round the cats.
     int memesCount = 0;
 };
 
-const Registered<Level25> registered(25);
+const Registered<Level25> registered({.content = 25, .emblems = {{33}}});
 
 } // namespace
 

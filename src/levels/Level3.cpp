@@ -18,22 +18,19 @@ class Level3 : public Level {
     void setObjects() override
     {
         curtain = addAnimated("curtain_3");
-        addSwipeArea(curtain, Direction::Left, {706, 195}, 95);
+        onSwipe(addSwipeArea(curtain, Direction::Left, {706, 195}, 95), [this] { shutCurtain(); });
         addAnimated("Lvl3_Lg");
-        door = addDrawer("door_3", {797, 51}, shutDoorHandle, ReportsTaps, view().preLayer);
+        door = addDrawer("door_3", {797, 51}, shutDoorHandle, view().preLayer);
         mox = addAnimated("mox_3", Tappable | RandomIdles);
         balcony = addAnimated("balcony_3");
-        addAnimated("rope_3", Tappable | ReportsTaps)->oneClickAtTime = false;
+        const Animated rope = addAnimated("rope_3", Tappable | TapsRepeat);
         crows = addTapArea("balcony_cl", {378, 376}, 130);
 
-        onTap("curtain_3", [this] { shutCurtain(); });
-        onEnd("curtain_3", [this] { lieInWait(); });
-        onToggle("door_3", [this](bool nowOpen) { swingDoor(nowOpen); });
-        onTap("mox_3", [this] { sendMoxIn(); });
-        onTap("rope_3", [this] { tugRope(); });
-        onTap("balcony_cl", [this] { moxIsReady ? pounce() : teaseCrows(); });
-        onEnd("balcony_3", [this] { afterCrows(); });
-        onEnd("win_3", [this] { preWin(); });
+        onToggle(door, [this](bool nowOpen) { swingDoor(nowOpen); });
+        onTap(mox, [this] { sendMoxIn(); });
+        disarm(mox); // Until the door is open.
+        onTap(rope, [this] { tugRope(); });
+        onTap(crows, [this] { moxIsReady ? pounce() : teaseCrows(); });
     }
 
     void showMarkers() override
@@ -61,9 +58,9 @@ class Level3 : public Level {
         sounds().playSound(doorOpen ? "dooropen" : "doorclose");
         const Circle handle = doorOpen ? openDoorHandle : shutDoorHandle;
         door->setClickableArea(handle.centre, handle.radius);
-        door->clickTriggerCocked = true;
         if (moxHasGone)
             return;
+        arm(mox);
         takeTaps(mox, doorOpen);
         if (curtainIsShut)
             hintProgress = doorOpen ? SendMox : OpenDoor;
@@ -75,7 +72,7 @@ class Level3 : public Level {
         mox->removeSelf(); // From here on he is drawn in the other clips.
         moxHasGone = true;
         if (curtainIsShut) {
-            play(curtain, "moxed", Held | ReportsEnd);
+            play(curtain, "moxed", Held, [this] { lieInWait(); });
             noHint = true;
         } else {
             scareCrows();
@@ -94,12 +91,11 @@ class Level3 : public Level {
     {
         if (++ropeTaps != tugsThatDropWorker)
             return;
-        LoopedImage* worker = addMovingImage("lvl3_worker", {1120, 122.5}, {0, 1100}, 888, view().foreLayer);
-        worker->loopendTriggerCocked = true;
-        onEnd("lvl3_worker", [worker] { worker->removeSelf(); });
+        const MovingImage worker = addMovingImage("lvl3_worker", {1120, 122.5}, {0, 1100}, 888, view().foreLayer);
+        onLoopEnd(worker, [worker = worker.get()] { worker->removeSelf(); });
         sounds().stopLast();
         sounds().playSound("rope2");
-        game().unlockAchievement(3);
+        unlockAchievement(3);
     }
 
     void teaseCrows()
@@ -107,15 +103,15 @@ class Level3 : public Level {
         if (++crowTaps == tapsThatScareCrows) {
             scareCrows();
         } else {
-            crows->isClickable = false;
-            play(balcony, "clicked", ReportsEnd);
+            takeTaps(crows, false);
+            play(balcony, "clicked", [this] { afterCrows(); });
         }
     }
 
     void scareCrows()
     {
         beginFailure();
-        play(balcony, "go", Held | ReportsEnd);
+        play(balcony, "go", Held, [this] { afterCrows(); });
     }
 
     void giveUp()
@@ -128,7 +124,7 @@ class Level3 : public Level {
     {
         sounds().fadeSoundsAway();
         secureWin();
-        play(balcony, "catched", ReportsEnd);
+        play(balcony, "catched", [this] { afterCrows(); });
         balcony->updateAnimation(1); // Its first frame is also the last of "go", the empty rail.
     }
 
@@ -136,17 +132,17 @@ class Level3 : public Level {
     {
         if (won()) {
             beginWin();
-            addAnimated("win_3", ReportsEnd);
+            whenEnds(addAnimated("win_3"), [this] { preWin(); });
         } else if (crowTaps == tapsThatScareCrows) {
             giveUp();
-        } else {
-            crows->isClickable = true;
+        } else if (!failed()) { // Sent in with the curtain open, he has scared them off already.
+            takeTaps(crows, true);
         }
     }
 
-    AnimatableObject *curtain {}, *mox {}, *balcony {};
-    DrawerLike* door {};
-    Clickable* crows {};
+    Animated curtain, mox, balcony;
+    Drawer door;
+    TapArea crows;
 
     int ropeTaps = 0;
     int crowTaps = 0;
@@ -156,7 +152,12 @@ class Level3 : public Level {
     bool moxIsReady = false;
 };
 
-const Registered<Level3> registered(3);
+const Registered<Level3> registered({
+    .content = 3,
+    .loops = {{BackgroundLoop::any, "street"}},
+    .drawerClips = {{"door_3", "lvl3_door"}},
+    .emblems = {{3}},
+});
 
 } // namespace
 

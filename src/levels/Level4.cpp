@@ -1,4 +1,5 @@
 #include "levels/Level.h"
+#include "shell/Game.h"
 
 namespace mox {
 
@@ -20,31 +21,26 @@ class Level4 : public Level {
     void setBackground() override
     {
         addRasterised("Lvl4_back", {-56, -205.6});
-        drop = addAnimated("water_drop");
-        every(dripInterval, [this] { play(drop, "drop"); });
+        const Animated drop = addAnimated("water_drop");
+        every(dripInterval, [this, drop] { play(drop, "drop"); });
     }
 
     void setObjects() override
     {
-        freshener = addAnimated("freshener_4", Tappable | ReportsTaps);
+        freshener = addAnimated("freshener_4", Tappable);
         toilet = addAnimated("toilet_4", Tappable);
-        mox = addAnimated("mox_4", Tappable | ReportsTaps | RandomIdles);
-        poster = addDrawer("poster_4", {1021, 71}, {{1103, 243}, 130}, ReportsTaps);
+        mox = addAnimated("mox_4", Tappable | RandomIdles);
+        poster = addDrawer("poster_4", {1021, 71}, {{1103, 243}, 130});
         paperHolder = addDrawer("paper_4", {229, 373});
         tray = addDrawer("tray_4", {758, 602});
-        scoop = addDrawer("scoop_4", {1045, 524}, {{1101, 645}, 87}, ReportsTaps);
-        closet = addDrawer("closet_4", {361, -7}, {{599, 79}, 216}, ReportsTaps);
+        scoop = addDrawer("scoop_4", {1045, 524}, {{1101, 645}, 87});
+        closet = addDrawer("closet_4", {361, -7}, {{599, 79}, 216});
 
-        onTap("scoop_4", [this] { takeScoop(); });
-        onTap("tray_4", [this] { trayCleared ? takeKey() : clearTray(); });
-        onTap("closet_4", [this] { hasKey ? unlockCloset() : rattleCloset(); });
-        onTap("second_paper", [this] { takePaper(); });
-        onTap("seat_4", [this] { takeSeat(); });
-        onTap("mox_4", [this] { hasEverything() ? useToilet() : pokeMox(); });
-        onToggle("poster_4", [this](bool nowOpen) { nowOpen ? peelPoster() : revealHorse(); });
-        onTap("freshener_4", [this] { spray(); });
-        onEnd("freshener_4", [this] { lose(); });
-        onEnd("toilet_4", [this] { almostWon ? setWinTimer() : playFinale(); });
+        onToggle(scoop, [this](bool) { takeScoop(); });
+        onToggle(closet, [this](bool) { hasKey ? unlockCloset() : rattleCloset(); });
+        onTap(mox, [this] { hasEverything() ? useToilet() : pokeMox(); });
+        onToggle(poster, [this](bool nowOpen) { nowOpen ? peelPoster() : revealHorse(); });
+        onTap(freshener, [this] { spray(); });
     }
 
     void showMarkers() override
@@ -59,7 +55,7 @@ class Level4 : public Level {
         }
     }
 
-    static void openAt(DrawerLike* drawer, int picture)
+    static void openAt(const Drawer& drawer, int picture)
     {
         drawer->openedImageNumber = picture;
         drawer->open();
@@ -71,8 +67,10 @@ class Level4 : public Level {
     {
         scoop->removeSelf();
         sounds().playSound("take");
-        for (const Direction way : {Direction::Right, Direction::Left})
+        for (const Direction way : {Direction::Right, Direction::Left}) {
             traySwipes.push_back(addSwipeArea(tray, way, {901, 635}, 103));
+            onSwipe(traySwipes.back(), [this] { clearTray(); });
+        }
         hintProgress = ClearTray;
     }
 
@@ -81,13 +79,13 @@ class Level4 : public Level {
         sounds().playSound("scoop");
         trayCleared = true;
         openAt(tray, KeyInSight);
-        for (SwipeManager* swipe : traySwipes)
+        for (const SwipeArea& swipe : traySwipes)
             swipe->removeSelf();
         // Not at once, or the release that ends this swipe would pick the key up unseen.
         nextRelease = listen(game(), Pointer::Release, [this](PointerEvent&) {
             nextRelease.cancel();
             tray->setClickableArea({893, 648}, 90);
-            tray->clickTriggerCocked = true;
+            onToggle(tray, [this](bool) { takeKey(); });
         });
         hintProgress = TakeKey;
     }
@@ -95,7 +93,7 @@ class Level4 : public Level {
     void takeKey()
     {
         hasKey = true;
-        tray->setClickable(false);
+        takeTaps(tray, false);
         openAt(tray, KeyTaken);
         sounds().playSound("key");
         hintProgress = UnlockCloset;
@@ -105,12 +103,11 @@ class Level4 : public Level {
     {
         sounds().playSound("locked");
         closet->close();
-        closet->clickTriggerCocked = true;
     }
 
     void unlockCloset()
     {
-        closet->setClickable(false);
+        takeTaps(closet, false);
         closet->close();
         sounds().playSound("unlock");
         hintProgress = EmptyCloset;
@@ -118,6 +115,8 @@ class Level4 : public Level {
             openAt(closet, Full);
             spareRoll = addTapArea("second_paper", {769, 88}, 85);
             seat = addTapArea("seat_4", {456, 206}, 95);
+            onTap(spareRoll, [this] { takePaper(); });
+            onTap(seat, [this] { takeSeat(); });
         });
     }
 
@@ -132,11 +131,11 @@ class Level4 : public Level {
     {
         hasSeat = true;
         play(toilet, "puffed", Held);
-        toilet->setClickable(false);
+        takeTaps(toilet, false);
         takeFromCloset(seat, WithoutSeat);
     }
 
-    void takeFromCloset(Clickable* thing, ClosetPicture withoutIt)
+    void takeFromCloset(const TapArea& thing, ClosetPicture withoutIt)
     {
         thing->removeSelf();
         openAt(closet, hasEverything() ? Empty : withoutIt);
@@ -148,16 +147,15 @@ class Level4 : public Level {
     void peelPoster()
     {
         sounds().playSound("poster");
-        poster->clickTriggerCocked = true;
         poster->closedImageNumber = Horse;
         poster->openedImageNumber = Lemons;
     }
 
     void revealHorse()
     {
-        poster->setClickable(false);
+        takeTaps(poster, false);
         sounds().playSound("horse");
-        game().unlockAchievement(4);
+        unlockAchievement(4);
     }
 
     void spray()
@@ -166,7 +164,7 @@ class Level4 : public Level {
         play(mox, "clicked");
         if (++sprays == oneSprayTooMany) {
             beginFailure();
-            freshener->animationTriggerCocked = true;
+            whenEnds(freshener, [this] { lose(); });
         }
     }
 
@@ -188,20 +186,19 @@ class Level4 : public Level {
         sounds().stopLast(); // His complaint at being tapped.
         beginWin();
         moveToTop(toilet, view().mainLayer);
-        play(toilet, "win", ReportsEnd);
+        play(toilet, "win", [this] { flush(); });
     }
 
-    void playFinale()
+    void flush()
     {
-        almostWon = true;
         sounds().fadeSoundsAway();
-        play(toilet, "win2", Held | ReportsEnd);
+        finale(toilet, "win2");
     }
 
-    AnimatableObject *drop {}, *freshener {}, *toilet {}, *mox {};
-    DrawerLike *poster {}, *paperHolder {}, *tray {}, *scoop {}, *closet {};
-    Clickable *spareRoll {}, *seat {};
-    std::vector<SwipeManager*> traySwipes;
+    Animated freshener, toilet, mox;
+    Drawer poster, paperHolder, tray, scoop, closet;
+    TapArea spareRoll, seat;
+    std::vector<SwipeArea> traySwipes;
     Task nextRelease;
 
     int sprays = 0;
@@ -210,10 +207,15 @@ class Level4 : public Level {
     bool hasKey = false;
     bool hasProperPaper = false;
     bool hasSeat = false;
-    bool almostWon = false;
 };
 
-const Registered<Level4> registered(4);
+const Registered<Level4> registered({
+    .content = 4,
+    .loops = {{BackgroundLoop::any, "back"}},
+    .drawerClips = {{"poster_4", "lvl4_poster"}, {"paper_4", "lvl4_Bumaga1"}, {"tray_4", "lvl4_tray"},
+        {"scoop_4", "lvl4_scoop"}, {"closet_4", "lvl4_closet"}},
+    .emblems = {{4}},
+});
 
 } // namespace
 

@@ -87,8 +87,7 @@ private:
         if (!touchMode || decided())
             return;
         for (const PanelButton& button : buttons) {
-            addTapArea(button.name, button.centre, liftRadius);
-            onTap(button.name, [this, &button] {
+            onTap(addTapArea(button.name, button.centre, liftRadius), [this, &button] {
                 play(panel, button.name, Held);
                 failTest();
             });
@@ -132,7 +131,7 @@ private:
     Task countdown; // The hold, or the time left for the second click.
 };
 
-const Registered<Level44> registered(44);
+const Registered<Level44> registered(SpecialLevel::declaration(44));
 
 } // namespace
 

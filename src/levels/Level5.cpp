@@ -13,44 +13,40 @@ class Level5 : public Level {
     void setObjects() override
     {
         washer = addAnimated("washer_5");
-        bucket = addAnimated("bucket_5", Tappable | ReportsTaps);
-        thermostat = addAnimated("thermo_5", Tappable | ReportsTaps | Held);
+        bucket = addAnimated("bucket_5", Tappable);
+        thermostat = addAnimated("thermo_5", Tappable | Held);
         pipe = addAnimated("pipe_5");
-        broom = addAnimated("sweeper_5", Tappable | ReportsTaps);
-        iron = addAnimated("iron_5", Tappable | ReportsTaps);
-        lightSwitch = addDrawer("Lvl5_switcher", {188, -81}, {{423, 258}, 65}, ReportsTaps);
+        broom = addAnimated("sweeper_5", Tappable);
+        iron = addAnimated("iron_5", Tappable);
+        lightSwitch = addDrawer("Lvl5_switcher", {188, -81}, {{423, 258}, 65});
         mox = addAnimated("mox_5", Tappable | RandomIdles);
         play(mox, "clicked");
         hangUnlitLamp();
         washerDoor = addTapArea("washer", {837, 583}, 110);
         washerSettings = addTapArea("washer_settings", {931, 432}, 75);
-        addTapArea("mouse", {655, 255}, 80);
+        const TapArea mouse = addTapArea("mouse", {655, 255}, 80);
 
-        onTap("washer", [this] { play(mox, "frown"); });
-        onTap("washer_settings", [this] { turnWasherKnob(); });
-        onTap("thermo_5", [this] { turnThermostat(); });
-        onTap("iron_5", [this] { switchIronOn(); });
-        onTap("Lvl5_switcher", [this] { flickLightSwitch(); });
-        onTap("sweeper_5", [this] { launchBroom(); });
-        onTap("bucket_5", [this] { takeTaps(bucket, false); });
-        onTap("mouse", [this] { powerCut ? catchMouse() : pointAtMouse(); });
-        onEnd("pipe_5", [this] { setWinTimer(Data::winDelay - 1000); });
+        onTap(washerDoor, [this] { play(mox, "frown"); });
+        onTap(washerSettings, [this] { turnWasherKnob(); });
+        onTap(thermostat, [this] { turnThermostat(); });
+        onTap(iron, [this] { switchIronOn(); });
+        onToggle(lightSwitch, [this](bool) { flickLightSwitch(); });
+        onTap(broom, [this] { launchBroom(); });
+        onTap(bucket, [this] { takeTaps(bucket, false); });
+        onTap(mouse, [this] { powerCut ? catchMouse() : pointAtMouse(); });
     }
 
     void begin() override { sounds().loopedSound = 1; }
 
     void showMarkers() override
     {
-        if (powerCut)
-            tapHint({646, 248});
-        else if (!washerIsFrenzy)
-            tapHint({920, 433.5});
-        else if (!ironIsOn)
-            tapHint({333, 332.5});
-        else if (thermoPos != hottest)
-            tapHint({1107, 229.5});
-        else
-            tapHint({423, 253.5});
+        climb({
+            {washerIsFrenzy, Marker::tap({920, 433.5})},
+            {ironIsOn, Marker::tap({333, 332.5})},
+            {thermoPos == hottest, Marker::tap({1107, 229.5})},
+            {powerCut, Marker::tap({423, 253.5})},
+            {false, Marker::tap({646, 248})},
+        });
     }
 
     // The lit lamp is part of the switch's picture.
@@ -61,9 +57,7 @@ class Level5 : public Level {
         washerIsFrenzy = !washerIsFrenzy;
         sounds().playSound("switch");
         play(washer, washerIsFrenzy ? "frenzy" : "idle");
-        sounds().stopLooping();
-        sounds().loopedSound = washerIsFrenzy ? 2 : 1;
-        sounds().playBackground();
+        switchLoop(washerIsFrenzy ? 2 : 1);
         checkBlackout();
     }
 
@@ -77,7 +71,7 @@ class Level5 : public Level {
 
     void switchIronOn()
     {
-        iron->holdAnimationEnd = true;
+        hold(iron);
         ironIsOn = true;
         checkBlackout();
     }
@@ -85,7 +79,6 @@ class Level5 : public Level {
     void flickLightSwitch()
     {
         lampIsOn = !lampIsOn;
-        lightSwitch->clickTriggerCocked = true;
         lampIsOn ? lamp->removeSelf() : hangUnlitLamp();
         sounds().playSound(lampIsOn ? "lamp" : "lampoff");
         checkBlackout();
@@ -93,9 +86,9 @@ class Level5 : public Level {
 
     void launchBroom()
     {
-        broom->holdAnimationEnd = true;
-        broom->setClickable(false);
-        game().unlockAchievement(5);
+        hold(broom);
+        takeTaps(broom, false);
+        unlockAchievement(5);
     }
 
     void checkBlackout()
@@ -109,9 +102,9 @@ class Level5 : public Level {
         washerSettings->removeSelf();
         washerDoor->removeSelf();
         lightSwitch->close();
-        lightSwitch->setClickable(false);
+        takeTaps(lightSwitch, false);
         play(iron, "idle");
-        iron->setClickable(false);
+        takeTaps(iron, false);
         hangUnlitLamp();
         sounds().playSound("blackout");
     }
@@ -124,16 +117,14 @@ class Level5 : public Level {
 
     void catchMouse()
     {
-        beginWin();
         sounds().fadeSoundsAway();
         sounds().playSound("mox happ");
-        mox->removeSelf(); // From here on he is drawn in the pipe's clip.
-        play(pipe, "win", Held | ReportsEnd);
+        finale(pipe, "win", {mox}, Data::winDelay - 1000);
     }
 
-    AnimatableObject *washer {}, *bucket {}, *thermostat {}, *pipe {}, *broom {}, *iron {}, *mox {}, *lamp {};
-    DrawerLike* lightSwitch {};
-    Clickable *washerDoor {}, *washerSettings {};
+    Animated washer, bucket, thermostat, pipe, broom, iron, mox, lamp;
+    Drawer lightSwitch;
+    TapArea washerDoor, washerSettings;
 
     bool washerIsFrenzy = false;
     bool ironIsOn = false;
@@ -142,7 +133,11 @@ class Level5 : public Level {
     bool powerCut = false;
 };
 
-const Registered<Level5> registered(5);
+const Registered<Level5> registered({
+    .content = 5,
+    .loops = {{1, "loop1"}, {2, "loop2"}},
+    .emblems = {{5}},
+});
 
 } // namespace
 

@@ -22,17 +22,12 @@ class Level6 : public Level {
         fish = addAnimated("fish_6", Untouchable); // It swims over things that take taps.
         mox = addAnimated("mox_6", Tappable | RandomIdles);
         addAnimated("boiler_6", Tappable);
-        addAnimated("phone_6", Tappable | ReportsTaps);
+        const Animated phone = addAnimated("phone_6", Tappable);
         addAnimated("vase_6", Tappable);
         addAnimated("scoop_6");
-        addSwipeArea(mox, Direction::Left, {1149, 540}, 90);
 
-        onTap("phone_6", [] { game().unlockAchievement(achievement); });
-        onTap("mox_6", [this] { cutTheGlass(); }); // The swipe: his taps are not reported.
-        onEnd("final_6", [this] {
-            setWinTimer();
-            game().unlockAchievement(achievement);
-        });
+        onTap(phone, [this] { unlockAchievement(achievement); });
+        onSwipe(addSwipeArea(mox, Direction::Left, {1149, 540}, 90), [this] { cutTheGlass(); });
     }
 
     void showMarkers() override { swipeHint({1146, 555}, {860, 555}); }
@@ -40,17 +35,24 @@ class Level6 : public Level {
     void cutTheGlass()
     {
         // From here on they are all drawn in the finale's clip.
-        for (AnimatableObject* object : {mox, filter, tank, fish, castle, crayfish})
+        for (const Animated& object : {mox, filter, tank, fish, castle, crayfish})
             object->removeSelf();
         sounds().fadeSoundsAway();
-        addAnimated("final_6", Held | ReportsEnd);
         beginWin();
+        play(addAnimated("final_6"), "idle", Held, [this] {
+            setWinTimer();
+            unlockAchievement(achievement);
+        });
     }
 
-    AnimatableObject *tank {}, *filter {}, *castle {}, *crayfish {}, *fish {}, *mox {};
+    Animated tank, filter, castle, crayfish, fish, mox;
 };
 
-const Registered<Level6> registered(6);
+const Registered<Level6> registered({
+    .content = 6,
+    .loops = {{BackgroundLoop::any, "loop1"}},
+    .emblems = {{6}},
+});
 
 } // namespace
 

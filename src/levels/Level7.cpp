@@ -1,5 +1,7 @@
 #include "levels/Level.h"
 
+#include <array>
+
 namespace mox {
 
 namespace {
@@ -13,9 +15,9 @@ class Level7 : public Level {
     void setObjects() override
     {
         addAnimated("handle_7", Tappable);
-        pc = addAnimated("pc_7", Tappable | ReportsTaps | Held);
+        const Animated pc = addAnimated("pc_7", Tappable | Held);
         mirror = addDrawer("mirror_7", {957.5, 230}, {{998, 280}, 55});
-        mirror->setClickable(false);
+        takeTaps(mirror, false);
         pot1 = addAnimated("pot_1_7", Held);
         pot2 = addAnimated("pot_2_7", Held);
         pot3 = addAnimated("pot_3_7", Held);
@@ -24,22 +26,13 @@ class Level7 : public Level {
         cat = addAnimated("cat_7", Tappable);
 
         // Each can be pulled down by the pot or by the plant.
-        pot1Swipable = addPotSwipe(pot1, {430, 260});
-        pot2Swipable = addPotSwipe(pot2, {550, 260});
-        pot3Swipable = addPotSwipe(pot3, {691, 260});
-        pot4Swipable = addPotSwipe(pot4, {816, 258});
-        pot1Swipable2 = addPotSwipe(pot1, {430, 155});
-        pot2Swipable2 = addPotSwipe(pot2, {550, 155});
-        pot3Swipable2 = addPotSwipe(pot3, {691, 155});
-        pot4Swipable2 = addPotSwipe(pot4, {816, 153});
+        addPotSwipes(pot1, {430, 260}, {430, 155});
+        addPotSwipes(pot2, {550, 260}, {550, 155});
+        addPotSwipes(pot3, {691, 260}, {691, 155});
+        addPotSwipes(pot4, {816, 258}, {816, 153});
 
-        onTap("pot_1_7", [this] { dropPot(pot1, pot1Swipable, pot1Swipable2); });
-        onTap("pot_2_7", [this] { dropPot(pot2, pot2Swipable, pot2Swipable2); });
-        onTap("pot_3_7", [this] { dropPot(pot3, pot3Swipable, pot3Swipable2); });
-        onTap("pot_4_7", [this] { dropPot(pot4, pot4Swipable, pot4Swipable2); });
-        onTap("pc_7", [] { game().unlockAchievement(7); });
-        onTap("mirror_7", [this] { wakeCat(); });
-        onEnd("cat_7", [this] { almostWon ? setWinTimer() : startChase(); });
+        onTap(pc, [this] { unlockAchievement(7); });
+        onToggle(mirror, [this](bool) { wakeCat(); });
     }
 
     void showMarkers() override
@@ -50,14 +43,19 @@ class Level7 : public Level {
             tapHint({989, 277.5});
     }
 
-    SwipeManager* addPotSwipe(AnimatableObject* pot, Point centre)
+    using PotSwipes = std::array<SwipeArea, 2>;
+
+    void addPotSwipes(const Animated& pot, Point lower, Point upper)
     {
-        SwipeManager* swipe = addSwipeArea(pot, Direction::Down, centre, 65);
-        swipe->threshold = 130;
-        return swipe;
+        const PotSwipes swipes {
+            addSwipeArea(pot, Direction::Down, lower, 65), addSwipeArea(pot, Direction::Down, upper, 65)};
+        for (const SwipeArea& swipe : swipes) {
+            swipe->threshold = 130;
+            onSwipe(swipe, [this, pot, swipes] { dropPot(pot, swipes); });
+        }
     }
 
-    void dropPot(AnimatableObject* pot, SwipeManager* lowerSwipe, SwipeManager* upperSwipe)
+    void dropPot(const Animated& pot, const PotSwipes& swipes)
     {
         play(pot, "clicked");
         if (pot == pot3)
@@ -67,8 +65,8 @@ class Level7 : public Level {
             noHint = true;
             setFail(2500);
         }
-        lowerSwipe->setClickable(false);
-        upperSwipe->setClickable(false);
+        for (const SwipeArea& swipe : swipes)
+            takeTaps(swipe, false);
     }
 
     void lightMirror()
@@ -76,8 +74,7 @@ class Level7 : public Level {
         mirror->closedImageNumber = 3;
         mirror->openedImageNumber = 4;
         mirror->close();
-        mirror->setClickable(true);
-        mirror->clickTriggerCocked = true;
+        takeTaps(mirror, true);
         hintProgress = 1;
     }
 
@@ -85,27 +82,16 @@ class Level7 : public Level {
     {
         noHint = true;
         secureWin();
-        play(cat, "final1", Held | ReportsEnd);
+        play(cat, "final1", Held, [this] { finale(cat, "final2", {mox}); });
     }
 
-    void startChase()
-    {
-        almostWon = true;
-        beginWin();
-        mox->removeSelf(); // From here on he is drawn in the cat's clip.
-        play(cat, "final2", Held | ReportsEnd);
-    }
-
-    AnimatableObject *pc {}, *mox {}, *cat {}, *pot1 {}, *pot2 {}, *pot3 {}, *pot4 {};
-    DrawerLike* mirror {};
-    SwipeManager *pot1Swipable {}, *pot2Swipable {}, *pot3Swipable {}, *pot4Swipable {};
-    SwipeManager *pot1Swipable2 {}, *pot2Swipable2 {}, *pot3Swipable2 {}, *pot4Swipable2 {};
+    Animated mox, cat, pot1, pot2, pot3, pot4;
+    Drawer mirror;
 
     int potsCount = 0;
-    bool almostWon = false;
 };
 
-const Registered<Level7> registered(7);
+const Registered<Level7> registered({.content = 7, .drawerClips = {{"mirror_7", "Lvl7_mirror"}}, .emblems = {{7}}});
 
 } // namespace
 

@@ -13,21 +13,20 @@ class Level8 : public Level {
 
     void setObjects() override
     {
-        oiler = addAnimated("oiler_8", Tappable | ReportsTaps);
+        oiler = addAnimated("oiler_8", Tappable);
         potatoClickable = addTapArea("potatoclickable", {680, 193}, 90);
         rodpotato = addAnimated("rodpotato_8");
         mox = addAnimated("mox_8", Tappable | RandomIdles);
-        doors = addAnimated("doors_8", Tappable | ReportsTaps);
+        doors = addAnimated("doors_8", Tappable);
         rightSwipable = addSwipeArea(mox, Direction::Left, {830, 480}, 140);
         leftSwipable = addSwipeArea(mox, Direction::Right, {420, 480}, 140);
         rightSwipable->removeAfterUse = leftSwipable->removeAfterUse = false;
 
-        onTap("potatoclickable", [this] { untiePotato(); });
-        onTap("oiler_8", [this] { tipOilCan(); });
-        onEnd("oiler_8", [this] { slipIfOnOil(); });
-        onTap("doors_8", [this] { swingDoor(); });
-        onTap("mox_8", [this] { rodHasFallen ? goFishing() : walk(); });
-        onEnd("mox_8", [this] { won() ? setWinTimer(Data::winDelay - 200) : arrive(); });
+        onTap(potatoClickable, [this] { untiePotato(); });
+        onTap(oiler, [this] { tipOilCan(); });
+        onTap(doors, [this] { swingDoor(); });
+        onSwipe(rightSwipable, [this] { walkOrFish(); });
+        onSwipe(leftSwipable, [this] { walkOrFish(); });
     }
 
     void showMarkers() override
@@ -43,7 +42,9 @@ class Level8 : public Level {
     }
 
     bool moxStandsOnTheRight() const { return moxIsOnTheRight && !moxIsTransitioning; }
-    SwipeManager* swipeOfHisRoom() const { return moxIsOnTheRight ? rightSwipable : leftSwipable; }
+    const SwipeArea& swipeOfHisRoom() const { return moxIsOnTheRight ? rightSwipable : leftSwipable; }
+
+    void walkOrFish() { rodHasFallen ? goFishing() : walk(); }
 
     void walk()
     {
@@ -51,27 +52,26 @@ class Level8 : public Level {
         if (moxIsTransitioning || rodIsLoose || wayIsShut)
             return;
         moxIsTransitioning = true;
-        play(mox, moxIsOnTheRight ? "goes_left" : "goes_right", ReportsEnd);
-        mox->setClickable(false);
-        swipeOfHisRoom()->setClickable(false);
+        play(mox, moxIsOnTheRight ? "goes_left" : "goes_right", [this] { arrive(); });
+        takeTaps(mox, false);
+        takeTaps(swipeOfHisRoom(), false);
     }
 
     void arrive()
     {
         moxIsTransitioning = false;
         moxIsOnTheRight = !moxIsOnTheRight;
-        mox->setClickable(true);
+        takeTaps(mox, true);
         mox->currSetNumber = moxIsOnTheRight ? 1 : 2;
         play(mox, moxIsOnTheRight ? "idle" : "idle2");
-        swipeOfHisRoom()->setClickable(true);
+        takeTaps(swipeOfHisRoom(), true);
         slipIfOnOil();
     }
 
     void untiePotato()
     {
         potatoClickable->removeSelf();
-        play(rodpotato, "potatofall", Held | ReportsEnd);
-        onEnd("rodpotato_8", [this] { bouncePotato(); });
+        play(rodpotato, "potatofall", Held, [this] { bouncePotato(); });
         if (moxStandsOnTheRight()) {
             sounds().playSound("potatoes fail");
             noHint = true;
@@ -90,14 +90,13 @@ class Level8 : public Level {
             fallIn();
             return;
         }
-        rodpotato->animationTriggerCocked = true;
-        onEnd("rodpotato_8", [this] { firstFallisOver = true; });
+        whenEnds(rodpotato, [this] { firstFallisOver = true; });
     }
 
     void tipOilCan()
     {
-        play(oiler, "clicked", Held | ReportsEnd);
-        oiler->setClickable(false);
+        play(oiler, "clicked", Held, [this] { slipIfOnOil(); });
+        takeTaps(oiler, false);
         oilIsSpilled = true;
     }
 
@@ -155,10 +154,9 @@ class Level8 : public Level {
     {
         hintProgress = 2;
         rodIsLoose = true;
-        play(rodpotato, "fallDown", ReportsEnd);
-        onEnd("rodpotato_8", [this] {
+        play(rodpotato, "fallDown", [this] {
             rodHasFallen = true;
-            mox->clickTriggerCocked = true;
+            onTap(mox, [this] { walkOrFish(); });
         });
     }
 
@@ -172,14 +170,13 @@ class Level8 : public Level {
 
     void goFishing()
     {
-        play(mox, "final", Held | ReportsEnd);
-        beginWin();
-        game().unlockAchievement(8);
+        finale(mox, "final", {}, Data::winDelay - 200);
+        unlockAchievement(8);
     }
 
-    AnimatableObject *oiler {}, *rodpotato {}, *mox {}, *doors {};
-    Clickable* potatoClickable {};
-    SwipeManager *rightSwipable {}, *leftSwipable {};
+    Animated oiler, rodpotato, mox, doors;
+    TapArea potatoClickable;
+    SwipeArea rightSwipable, leftSwipable;
 
     bool moxIsOnTheRight = true;
     bool moxIsTransitioning = false;
@@ -191,7 +188,7 @@ class Level8 : public Level {
     bool oilIsSpilled = false;
 };
 
-const Registered<Level8> registered(8);
+const Registered<Level8> registered({.content = 8, .emblems = {{8}}});
 
 } // namespace
 

@@ -26,8 +26,7 @@ class Level9 : public Level {
     void setObjects() override
     {
         addAnimated("stove_9");
-        stoveDoor = addAnimated("stove_door_9", Tappable | ReportsTaps | Held);
-        stoveDoor->oneClickAtTime = false;
+        stoveDoor = addAnimated("stove_door_9", Tappable | Held | TapsRepeat);
         cookHood = addAnimated("cook_hood_9", Plain, view().foreLayer);
         addAnimated("pot_9", Tappable);
         mox = addAnimated("mox_9", Tappable | RandomIdles);
@@ -35,11 +34,8 @@ class Level9 : public Level {
         steak = addAnimated("steak_9");
         addBurners();
 
-        onTap("stove_door_9", [this] { stoveIsOpen ? slamDoor() : openDoor(); });
-        onTap("screwDriver", [this] { takeScrewdriver(); });
-        onTap("steak_9", [this] { goForSteak(); });
-        onEnd("mox_9", [this] { dine(); });
-        onEnd("steak_9", [this] { setWinTimer(); });
+        onTap(stoveDoor, [this] { stoveIsOpen ? slamDoor() : openDoor(); });
+        onTap(steak, [this] { goForSteak(); });
     }
 
     void begin() override { sounds().loopedSound = 1; }
@@ -76,8 +72,7 @@ class Level9 : public Level {
     {
         burner.handle = addImage("lvl9_gasHandle", origin, view().mainLayer);
         burner.handle->gotoAndStop(2);
-        addTapArea(name, centre, 40);
-        onTap(name, [this, &burner] { turnHandle(burner); });
+        onTap(addTapArea(name, centre, 40), [this, &burner] { turnHandle(burner); });
     }
 
     static void setBurner(Burner& burner, bool on)
@@ -116,7 +111,7 @@ class Level9 : public Level {
     void slamDoor()
     {
         stoveIsOpen = false;
-        stoveDoor->holdAnimationEnd = false;
+        hold(stoveDoor, false);
         play(stoveDoor, "close");
         stoveTimer.cancel();
         stoveTimer = after(slamWindow, [this] { stoveClosings = 0; });
@@ -128,8 +123,10 @@ class Level9 : public Level {
     {
         hintProgress = TakeScrewdriver;
         room->inner("wedged-screwdriver").visible = false; // From here on it is drawn in the hood's clip.
-        play(cookHood, "show", Held | ReportsEnd);
-        onEnd("cook_hood_9", [this] { screwdriver = addTapArea("screwDriver", {379, 81}, 120); });
+        play(cookHood, "show", Held, [this] {
+            screwdriver = addTapArea("screwDriver", {379, 81}, 120);
+            onTap(screwdriver, [this] { takeScrewdriver(); });
+        });
     }
 
     void takeScrewdriver()
@@ -137,34 +134,29 @@ class Level9 : public Level {
         hintProgress = Unscrew;
         screwdriver->removeSelf();
         sounds().playEmbedSound();
-        cookHood->holdAnimationEnd = false;
-        play(cookHood, "fall", ReportsEnd);
-        onEnd("cook_hood_9", [this] { addScrews(); });
+        hold(cookHood, false);
+        play(cookHood, "fall", [this] { addScrews(); });
     }
 
     void addScrews()
     {
         for (const Point centre : {Point {425, 83.5}, {977, 86}, {460, 160}, {937, 160}}) {
-            const std::string name = "screw" + std::to_string(screws.size() + 1);
-            screws.push_back(addTapArea(name, centre, 50));
-            onTap(name, [this] { unscrewHood(); });
+            screws.push_back(addTapArea("screw" + std::to_string(screws.size() + 1), centre, 50));
+            onTap(screws.back(), [this] { unscrewHood(); });
         }
     }
 
     void unscrewHood()
     {
         hintProgress = TakeSteak;
-        for (Clickable* screw : screws)
+        for (const TapArea& screw : screws)
             screw->removeSelf();
-        play(cookHood, "screw", Held | ReportsEnd);
-        onEnd("cook_hood_9", [this] { clearTheWay(); });
+        play(cookHood, "screw", Held, [this] { clearTheWay(); });
     }
 
     void clearTheWay()
     {
-        sounds().stopLooping();
-        sounds().loopedSound = 2;
-        sounds().playBackground();
+        switchLoop(2);
         takeTaps(steak, true);
     }
 
@@ -172,23 +164,21 @@ class Level9 : public Level {
     {
         play(steak, "idle");
         sounds().fadeSoundsAway(false);
-        play(mox, "end", ReportsEnd);
+        play(mox, "end", [this] { dine(); });
         secureWin();
         noHint = true;
     }
 
     void dine()
     {
-        beginWin();
-        mox->removeSelf(); // From here on he is drawn in the steak's clip.
         moveToTop(steak, view().foreLayer);
-        play(steak, "fin", Held | ReportsEnd);
+        finale(steak, "fin", {mox}); // From here on he is drawn in the steak's clip.
     }
 
-    AnimatableObject *stoveDoor {}, *cookHood {}, *mox {}, *steak {};
+    Animated stoveDoor, cookHood, mox, steak;
     platform::Clip* room {};
-    Clickable* screwdriver {};
-    std::vector<Clickable*> screws;
+    TapArea screwdriver;
+    std::vector<TapArea> screws;
     std::array<Burner, 4> burners;
 
     bool stoveIsOpen = false;
@@ -196,7 +186,10 @@ class Level9 : public Level {
     Task stoveTimer;
 };
 
-const Registered<Level9> registered(9);
+const Registered<Level9> registered({
+    .content = 9,
+    .loops = {{1, "gas loop"}, {2, "loop2"}},
+});
 
 } // namespace
 

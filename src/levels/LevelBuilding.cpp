@@ -9,18 +9,12 @@ constexpr double widestOverscan = 16;
 
 } // namespace
 
-template<typename T> T* Level::own(std::shared_ptr<T> object)
+Level::Animated Level::addAnimated(const std::string& name, unsigned traits, const NodePtr& layer)
 {
-    owned.push_back(object);
-    return object.get();
-}
-
-AnimatableObject* Level::addAnimated(const std::string& name, unsigned traits, const NodePtr& layer)
-{
-    AnimatableObject* object = own(AnimatableObject::create(name, traits & Tappable));
-    object->clickTriggerCocked = traits & ReportsTaps;
-    object->animationTriggerCocked = traits & ReportsEnd;
+    Animated object = AnimatableObject::create(name, traits & Tappable);
     object->holdAnimationEnd = traits & Held;
+    object->oneClickAtTime = !(traits & TapsRepeat);
+    object->goThrough = traits & Restarts;
     object->image->pointerEnabled = !(traits & Untouchable);
     if (traits & RandomIdles)
         object->activateRandomIdle();
@@ -28,45 +22,44 @@ AnimatableObject* Level::addAnimated(const std::string& name, unsigned traits, c
     return object;
 }
 
-DrawerLike* Level::addDrawer(
-    const std::string& name, Point origin, Circle tapArea, unsigned traits, const NodePtr& layer)
+Level::Drawer Level::addDrawer(const std::string& name, Point origin, Circle tapArea, const NodePtr& layer)
 {
-    DrawerLike* drawer = own(makePooled<DrawerLike>(name, origin, layer));
+    auto drawer = makePooled<DrawerLike>(name, origin, layer, info->clipOfDrawer(name));
     if (tapArea.radius > 0)
         drawer->setClickableArea(tapArea.centre, tapArea.radius);
-    drawer->clickTriggerCocked = traits & ReportsTaps;
     return drawer;
 }
 
-Clickable* Level::addTapArea(const std::string& name, Point centre, double radius)
+Level::TapArea Level::addTapArea(const std::string& name, Point centre, double radius)
 {
-    Clickable* area = own(makePooled<Clickable>(name));
+    auto area = makePooled<Clickable>(name);
     area->setArea(centre, radius);
     return area;
 }
 
-SwipeManager* Level::addSwipeArea(SwipeTarget* target, Direction direction, Point centre, double radius)
+Level::SwipeArea Level::addSwipeArea(
+    const std::shared_ptr<SwipeTarget>& target, Direction direction, Point centre, double radius)
 {
-    SwipeManager* area = own(makePooled<SwipeManager>(*target, direction));
-    target->swipeManager = area;
+    auto area = makePooled<SwipeManager>(*target, direction);
+    target->swipeManager = area.get();
     area->setArea(centre, radius);
     area->startUp();
     return area;
 }
 
-MouseFollowingObject* Level::addDragObject(const std::string& name, Circle grabArea, Point goal)
+Level::DragObject Level::addDragObject(const std::string& name, Circle grabArea, Point goal)
 {
-    return own(makePooled<MouseFollowingObject>(name, grabArea, goal));
+    return makePooled<MouseFollowingObject>(name, grabArea, goal);
 }
 
-LoopedImage* Level::addMovingImage(
+Level::MovingImage Level::addMovingImage(
     const std::string& name, Point start, Point speed, double limit, const NodePtr& layer)
 {
     const auto moving = std::make_shared<LoopedImage>(Data::requireImage(name), start, speed.x, limit, speed.y);
     moving->setName(name);
     layer->addChild(moving->image);
     unpooled.push_back(moving);
-    return own(moving);
+    return moving;
 }
 
 platform::Clip* Level::addImage(const std::string& name, Point at, const NodePtr& layer)
@@ -101,20 +94,25 @@ Node* Level::addNode(NodePtr node, const NodePtr& layer)
 {
     layer->addChild(node);
     pictures.push_back(node);
-    return own(std::move(node));
+    return node.get();
 }
 
-void Level::play(AnimatableObject* object, std::string_view animation, unsigned traits)
+void Level::play(const Animated& object, std::string_view animation, unsigned traits)
 {
     object->setAnimation(animation);
-    object->holdAnimationEnd |= bool(traits & Held);
-    object->animationTriggerCocked |= bool(traits & ReportsEnd);
+    if (traits & Held)
+        hold(object);
 }
 
-void Level::takeTaps(AnimatableObject* object, bool on)
+void Level::play(const Animated& object, std::string_view animation, Action whenEnded)
 {
-    object->setClickable(on);
-    object->clickTriggerCocked = on;
+    play(object, animation, Plain, std::move(whenEnded));
+}
+
+void Level::play(const Animated& object, std::string_view animation, unsigned traits, Action whenEnded)
+{
+    play(object, animation, traits);
+    whenEnds(object, std::move(whenEnded));
 }
 
 } // namespace mox

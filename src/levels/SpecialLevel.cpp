@@ -31,7 +31,7 @@ void SpecialLevel::setObjects()
 void SpecialLevel::addPanel(Action whenRisen)
 {
     panel = addAnimated(setting.prefix + "_Panel1");
-    onEnd(panel->name(), std::move(whenRisen));
+    panelRisen = std::move(whenRisen);
 }
 
 // Nobody waits for a speech that they cannot hear, or have just heard.
@@ -50,7 +50,7 @@ void SpecialLevel::start()
 {
     play(turrel, "appear", Held);
     if (panel)
-        play(panel, "appear", Held | ReportsEnd);
+        play(panel, "appear", Held, panelRisen);
     sounds().playSound("start2", 0, setting.riseSoundDelay);
     if (!sounds().muted)
         afterFrames(framesUntilLasers, [this] { startLasers(); });
@@ -66,8 +66,7 @@ void SpecialLevel::startLasers()
 
 void SpecialLevel::playEnding(std::string_view animation)
 {
-    play(mox, animation, Held | ReportsEnd);
-    onEnd(mox->name(), [this] { won() ? setWinTimer() : setFail(setting.failDelay); });
+    play(mox, animation, Held, [this] { won() ? setWinTimer() : setFail(setting.failDelay); });
 }
 
 } // namespace mox

@@ -6,6 +6,16 @@ namespace mox {
 
 // The frame of the robot's five tests. It makes its speech, rises with its turrets, and the lasers come on.
 class SpecialLevel : public Level {
+public:
+    // What all of them are besides their story: no music, and the hum of the laboratory.
+    static SceneInfo declaration(int content, std::vector<Emblem> emblems = {})
+    {
+        return {.content = content,
+            .music = false,
+            .loops = {{BackgroundLoop::any, "loop1"}},
+            .emblems = std::move(emblems)};
+    }
+
 protected:
     struct Setting {
         std::string prefix; // Of the scene's object names.
@@ -26,7 +36,7 @@ protected:
     // Mox's last animation, after beginWin or beginFailure. Its end leads to that ending's screen.
     void playEnding(std::string_view animation);
 
-    AnimatableObject *mox {}, *panel {};
+    Animated mox, panel;
 
 private:
     void setBackground() final;
@@ -36,7 +46,8 @@ private:
     void startLasers();
 
     const Setting setting;
-    AnimatableObject* turrel {}; // The robot and its turrets.
+    Animated turrel; // The robot and its turrets.
+    Action panelRisen;
 };
 
 } // namespace mox

@@ -1,21 +1,9 @@
+#include "data/Scenes.h"
 #include "menu/Layout.h"
 
 namespace mox {
 
 namespace {
-
-struct Emblem {
-    int achievement;
-    Rect picture = {433, 44, 338, 353};
-    Point lockedSign = {494, 64.5};
-};
-
-// By play slot. Places are in the win screen's own coordinates.
-const std::multimap<int, Emblem> emblems {{1, {1}}, {2, {2}}, {3, {3}}, {4, {4}}, {5, {5}}, {6, {10}}, {7, {7}},
-    {8, {8}}, {11, {9}}, {12, {6}}, {16, {11}}, {17, {12}}, {18, {13}}, {19, {14}}, {20, {18}}, {21, {15}}, {22, {16}},
-    {25, {19}}, {26, {20}}, {27, {21}}, {28, {22}}, {30, {23}}, {31, {24}}, {32, {25}}, {34, {26}}, {39, {27}},
-    {41, {28, {402, 63, 278, 290}}}, {41, {29, {552, 64, 282, 294.5}, {592.5, 67}}}, {42, {30, {391, 61, 286, 299}}},
-    {42, {31, {555, 71, 261, 272}, {591, 67}}}, {45, {17}}, {46, {32}}, {47, {33}}, {48, {34}}};
 
 bool onLastLevel()
 {
@@ -78,8 +66,8 @@ void Menu::addWinMenuButtons()
 
 void Menu::addAchievementImage()
 {
-    for (auto [row, end] = emblems.equal_range(game().currLevelNumber); row != end; ++row) {
-        const auto& [achievement, box, lockedSign] = row->second;
+    const SceneInfo* scene = sceneInfo(game().tempNumber);
+    for (const auto& [achievement, box, lockedSign] : scene ? scene->emblems : std::vector<Emblem>()) {
         if (!game().achievements->isAchievementUnlocked(achievement)) {
             addPicture("winmenu_noachiev_sign", lockedSign, background->image)->playOnce();
             continue;

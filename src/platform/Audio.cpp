@@ -10,6 +10,7 @@ Channel::Channel(const SoundPtr& sound, Playback playback, std::unique_ptr<Audio
     , voice(std::move(output))
     , end(now + std::max<Milliseconds>(0, sound->length() - settings.offset) * settings.times)
 {
+    settings.source = soundSource;
 }
 
 void Channel::setVolume(double volume)

@@ -22,6 +22,7 @@ struct Playback {
     double volume = 1;
     int offset = 0; // Milliseconds into the sound, on every repeat.
     int times = 1;
+    std::string source = {}; // The file or loop that played: filled in when it starts, whatever it was asked for as.
 };
 
 // What a host needs to make noise. This base class is the silent device.

@@ -5,6 +5,16 @@
 
 namespace platform {
 
+namespace {
+
+std::function<void(std::string_view)>& faultCounter()
+{
+    static std::function<void(std::string_view)> counter;
+    return counter;
+}
+
+} // namespace
+
 void report(std::string_view message)
 {
     std::cerr << "mox: " << message << '\n';
@@ -15,6 +25,18 @@ void trace(std::string_view message)
     static const bool wanted = std::getenv("MOX_TRACE") != nullptr;
     if (wanted)
         std::cerr << message << '\n';
+}
+
+void fault(std::string_view message)
+{
+    trace(message);
+    if (faultCounter())
+        faultCounter()(message);
+}
+
+void countFaults(std::function<void(std::string_view)> counter)
+{
+    faultCounter() = std::move(counter);
 }
 
 } // namespace platform

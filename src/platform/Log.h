@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace platform {
@@ -9,5 +10,12 @@ void report(std::string_view message);
 
 // One line for developers; shown only while the environment has MOX_TRACE.
 void trace(std::string_view message);
+
+// A mistake in a script or its data that the game survives: a trace, and a fault to whoever counts them. The
+// headless host counts them, so that a walkthrough fails on one.
+void fault(std::string_view message);
+
+// Hears every fault until it is replaced; an empty one hears nothing.
+void countFaults(std::function<void(std::string_view)>);
 
 } // namespace platform

@@ -47,7 +47,7 @@ void AnimatableObject::setAnimation(std::string_view type)
     const Markup* animation = description->childNamed("animation", type);
     if (!animation) {
         if (type != "clicked")
-            platform::trace("no animation  " + name() + "   " + currAnimationType);
+            platform::fault(name() + " has no animation \"" + currAnimationType + "\"");
         return;
     }
     animStart = currFrame = int(animation->number("start"));
@@ -124,14 +124,11 @@ void AnimatableObject::tap()
         report(true);
 }
 
-void AnimatableObject::removeSelf()
+void AnimatableObject::takeDown()
 {
-    if (!description)
-        return;
     description = nullptr;
     onClick.cancel();
     image->removeFromParent();
-    runtime().releaseLater(shared_from_this());
     std::erase_if(view().animatableVector, [this](const AnimatablePtr& listed) { return listed.get() == this; });
 }
 

@@ -21,7 +21,6 @@ public:
     bool isClickable() const { return bool(onClick); }
     void setClickable(bool);
     void deactivate() override { setClickable(false); }
-    void removeSelf() override;
 
     const ClipPtr image;
     std::string currAnimationType;
@@ -39,6 +38,7 @@ public:
     bool animationTriggerCocked = false; // The next end of an animation is reported. Cleared then.
 
 private:
+    void takeDown() override;
     void tap();
     void endAnimation();
     void playRandomIdle();

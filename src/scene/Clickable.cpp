@@ -14,7 +14,7 @@ Clickable::Clickable(std::string id)
     });
 }
 
-void Clickable::removeSelf()
+void Clickable::takeDown()
 {
     onRelease.cancel();
     isClickable = false;

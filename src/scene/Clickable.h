@@ -15,11 +15,12 @@ public:
     bool takes(Point point) const { return onRelease && isClickable && circle.surrounds(point); }
 
     void deactivate() override { removeSelf(); }
-    void removeSelf() override;
 
     bool isClickable = true;
 
 private:
+    void takeDown() override;
+
     Circle circle;
     Subscription onRelease;
 };

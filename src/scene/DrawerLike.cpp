@@ -5,26 +5,12 @@
 
 namespace mox {
 
-namespace {
-
-// Any other drawer has the picture of its own name.
-std::string_view imageNameOf(std::string_view drawer)
-{
-    static const std::map<std::string_view, std::string_view> images {{"door_3", "lvl3_door"},
-        {"poster_4", "lvl4_poster"}, {"paper_4", "lvl4_Bumaga1"}, {"tray_4", "lvl4_tray"}, {"scoop_4", "lvl4_scoop"},
-        {"closet_4", "lvl4_closet"}, {"mirror_7", "Lvl7_mirror"}, {"interior_14", "lvl14_interior"},
-        {"cabinet_20", "lvl20_cabinet"}};
-    return images.contains(drawer) ? images.at(drawer) : drawer;
-}
-
-} // namespace
-
-DrawerLike::DrawerLike(const std::string& type, Point origin, NodePtr parent)
+DrawerLike::DrawerLike(const std::string& type, Point origin, NodePtr parent, std::string_view picture)
     : SwipeTarget(type)
     , position(origin)
     , container(std::move(parent))
 {
-    const ClipPtr clip = Data::requireImage(imageNameOf(type));
+    const ClipPtr clip = Data::requireImage(picture.empty() ? std::string_view(type) : picture);
     clipName = clip->name;
     frameSet = BmpFrames::createBmpFramesFromMC(*clip);
     close();
@@ -67,10 +53,8 @@ void DrawerLike::tap()
     }
 }
 
-void DrawerLike::removeSelf()
+void DrawerLike::takeDown()
 {
-    if (removed())
-        return;
     onClick.cancel();
     shown->removeFromParent();
     shown.reset();

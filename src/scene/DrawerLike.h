@@ -8,7 +8,8 @@ namespace mox {
 // A thing with a closed and an open picture, toggled by a tap inside a circle. Each toggle brings it to the front.
 class DrawerLike : public SwipeTarget {
 public:
-    DrawerLike(const std::string& type, Point origin, NodePtr parent);
+    // The pictures are the frames of the clip of that name, or of the drawer's own.
+    DrawerLike(const std::string& type, Point origin, NodePtr parent, std::string_view picture = {});
 
     // Neither reports.
     void open() { show(openedImageNumber, true); }
@@ -19,10 +20,8 @@ public:
     void setClickable(bool);
     bool takes(Point point) const { return onClick && circle.surrounds(point); }
     const Node* picture() const { return shown.get(); }
-    bool removed() const { return container == nullptr; }
 
     void deactivate() override { setClickable(false); }
-    void removeSelf() override;
 
     int closedImageNumber = 1;
     int openedImageNumber = 2;
@@ -31,6 +30,7 @@ public:
     bool clickTriggerCocked = false; // The next toggle is reported. Cleared then.
 
 private:
+    void takeDown() override;
     void show(int frame, bool opened);
     void tap();
 

@@ -17,14 +17,21 @@ public:
     const std::string& name() const { return objectName; }
     // Stops taking input.
     virtual void deactivate() = 0;
-    // Off the display and deaf. The object stays alive, and inert, for as long as anybody holds it.
-    virtual void removeSelf() = 0;
+    // Off the display and deaf, for good. The object stays alive, and inert, until the event under way is over and
+    // nobody else holds it. Removing it again does nothing.
+    void removeSelf();
+    bool removed() const { return gone; }
 
 protected:
     // The scene may do anything inside this call, including removing the reporter.
     void report(bool byClick, bool thirdOption = false);
+    // What removing undoes for this kind of object.
+    virtual void takeDown() = 0;
 
     std::string objectName;
+
+private:
+    bool gone = false;
 };
 
 using ObjectsPool = std::vector<std::shared_ptr<ITriggerItchy>>;

@@ -23,11 +23,12 @@ LoopedImage::LoopedImage(ClipPtr clip, Point from, double speedAlongX, double tu
     image->moveTo(start);
 }
 
-void LoopedImage::associateClickable(Point offset, double radius, std::string id)
+std::shared_ptr<Clickable> LoopedImage::associateClickable(Point offset, double radius, std::string id)
 {
     tapArea = makePooled<Clickable>(std::move(id));
     tapArea->setArea(start + offset, radius);
     tapAreaOffset = offset;
+    return tapArea;
 }
 
 void LoopedImage::addTapSign(std::shared_ptr<HelpSign> sign)
@@ -57,7 +58,7 @@ void LoopedImage::advance()
         report(false);
 }
 
-void LoopedImage::removeSelf()
+void LoopedImage::takeDown()
 {
     onFrame.cancel();
     if (tapArea)

@@ -13,12 +13,11 @@ public:
 
     void setName(std::string id) { objectName = std::move(id); }
     // A tap area that travels with the image.
-    void associateClickable(Point offset, double radius, std::string id);
+    std::shared_ptr<Clickable> associateClickable(Point offset, double radius, std::string id);
     // A marker that travels with it, in place of any earlier one.
     void addTapSign(std::shared_ptr<HelpSign>);
 
     void deactivate() override { }
-    void removeSelf() override;
 
     const ClipPtr image;
     double xSpeed;
@@ -27,6 +26,7 @@ public:
     bool loopendTriggerCocked = false; // Every jump back is reported. Stays set.
 
 private:
+    void takeDown() override;
     void advance();
     void moveTo(Point);
 

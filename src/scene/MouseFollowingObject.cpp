@@ -43,7 +43,7 @@ void MouseFollowingObject::drop()
     report(false, satisfied);
 }
 
-void MouseFollowingObject::removeSelf()
+void MouseFollowingObject::takeDown()
 {
     onPress.cancel();
     onRelease.cancel();

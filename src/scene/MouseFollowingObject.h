@@ -12,13 +12,13 @@ public:
     MouseFollowingObject(std::string name, Circle grabArea, Point dropGoal);
 
     void deactivate() override { removeSelf(); }
-    void removeSelf() override;
 
     const Point goal;
     ClipPtr image; // Made at the first grab.
     bool satisfied = false; // Once dropped on the goal, for good.
 
 private:
+    void takeDown() override;
     void grab();
     void followPointer();
     void drop();

@@ -49,12 +49,12 @@ void SwipeManager::release()
         return;
     const auto self = shared_from_this();
     if (const auto level = game().currLevel; level && clickable)
-        level->pullTrigger(name().empty() ? *target : *self, true, true);
+        level->swiped(*this);
     if (removeAfterUse)
         removeSelf();
 }
 
-void SwipeManager::removeSelf()
+void SwipeManager::takeDown()
 {
     if (target->swipeManager == this)
         target->swipeManager = nullptr;

@@ -15,15 +15,17 @@ public:
     void setName(std::string id) { objectName = std::move(id); }
     void startUp();
     bool isClickable() const { return clickable; }
+    // What a completed swipe is reported as: the target, until the area has a name of its own.
+    ITriggerItchy& reporter() { return name().empty() ? static_cast<ITriggerItchy&>(*target) : *this; }
     void setClickable(bool);
 
     void deactivate() override { removeSelf(); }
-    void removeSelf() override;
 
     int threshold = 70;
     bool removeAfterUse = true;
 
 private:
+    void takeDown() override;
     void press();
     void measure();
     void release();

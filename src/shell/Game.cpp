@@ -1,7 +1,7 @@
 #include "shell/Game.h"
 
 #include "data/Data.h"
-#include "levels/Register.h"
+#include "data/Scenes.h"
 #include "menu/TutorialManager.h"
 #include "platform/Log.h"
 #include "utility/Console.h"
@@ -13,12 +13,6 @@ namespace mox {
 namespace {
 
 Game* theGame = nullptr;
-
-// These scenes start their sounds and take the paw down themselves.
-bool hasOwnOpening(int content)
-{
-    return content == 1 || content == 26 || content == 28 || content == 33;
-}
 
 } // namespace
 
@@ -36,6 +30,21 @@ Game::~Game()
 Game& Game::instance()
 {
     return *theGame;
+}
+
+Game& game()
+{
+    return *theGame;
+}
+
+View& view()
+{
+    return *theGame->view;
+}
+
+MainSoundManager& sounds()
+{
+    return *theGame->soundManager;
 }
 
 void Game::setUp()
@@ -188,7 +197,7 @@ void Game::proceedStarting2()
     view->normalizeView();
     soundManager->noMoreMusic = false;
     currLevel->setUp();
-    if (hasOwnOpening(tempNumber))
+    if (sceneInfo(tempNumber)->ownOpening)
         return;
     soundManager->startSounds();
     removePawImage();

@@ -5,6 +5,7 @@
 #include "menu/Menu.h"
 #include "platform/Shape.h"
 #include "scene/HelpSign.h"
+#include "shell/Services.h"
 #include "shell/View.h"
 #include "sound/MainSoundManager.h"
 
@@ -95,20 +96,5 @@ private:
     Subscription missingScene;
     std::vector<Subscription> displayHandlers;
 };
-
-inline Game& game()
-{
-    return Game::instance();
-}
-
-inline View& view()
-{
-    return *game().view;
-}
-
-inline MainSoundManager& sounds()
-{
-    return *game().soundManager;
-}
 
 } // namespace mox

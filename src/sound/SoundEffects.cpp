@@ -28,7 +28,12 @@ platform::SoundPtr MainSoundManager::findInSet(std::string_view id) const
     if (soundsArray.empty())
         return nullptr;
     const auto found = soundsMap.find(id);
-    return soundsArray[found == soundsMap.end() ? 0 : found->second - 1];
+    if (found == soundsMap.end()) {
+        // The first sound of the set stands in, as it always has.
+        platform::fault("the sound set has no \"" + std::string(id) + "\"");
+        return soundsArray.front();
+    }
+    return soundsArray[found->second - 1];
 }
 
 platform::SoundPtr MainSoundManager::pullSound(std::string_view id)

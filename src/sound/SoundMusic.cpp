@@ -1,3 +1,4 @@
+#include "data/Scenes.h"
 #include "shell/Game.h"
 
 namespace mox {
@@ -8,58 +9,17 @@ constexpr double musicVolume = 0.45;
 constexpr double streetVolume = 0.8;
 constexpr int fadeLength = 800;
 
-struct Background {
-    static constexpr unsigned any = ~0U;
-
-    int content;
-    unsigned loopedSound;
-    std::string_view id;
-    int variantLength = 0; // Not 0: a new member of the group starts this often.
-};
-
-constexpr Background backgrounds[] = {
-    {2, 1, "shower"},
-    {3, Background::any, "street"},
-    {4, Background::any, "back"},
-    {5, 1, "loop1"},
-    {5, 2, "loop2"},
-    {6, Background::any, "loop1"},
-    {9, 1, "gas loop"},
-    {9, 2, "loop2"},
-    {10, 1, "cleaner loop"},
-    {11, 1, "loop1"},
-    {11, 2, "loop2"},
-    {11, 3, "loop3"},
-    {11, 4, "loop4"},
-    {14, 1, "nuvar", 7964},
-    {14, 2, "earth power", 4500},
-    {14, 3, "upchk"},
-    {14, 4, "ring"},
-    {14, 5, "loop win"},
-    {15, 1, "clock loop"},
-    {16, 1, "loop gram"},
-    {16, 2, "loop hov"},
-    {17, 1, "loop cleaner"},
-    {17, 2, "loop noise"},
-    {19, 1, "loop 19"},
-    {26, 1, "back"},
-    {31, Background::any, "loop"},
-    {33, Background::any, "loop"},
-    {34, 1, "loop"},
-    {35, 1, "loop"},
-    {38, 1, "loop"},
-    {40, 1, "loop"},
-    {41, Background::any, "ambient"},
-    {44, Background::any, "loop1"},
-    {45, Background::any, "loop1"},
-    {46, Background::any, "loop1"},
-    {47, Background::any, "loop1"},
-    {48, Background::any, "loop1"},
-};
-
-bool hasMusic(int content)
+// What the running scene says of its sounds.
+const SceneInfo& scene()
 {
-    return !isSpecialContent(content) && content != 11 && content != 14;
+    static const SceneInfo none;
+    const SceneInfo* info = sceneInfo(game().tempNumber);
+    return info ? *info : none;
+}
+
+bool hasMusic()
+{
+    return sceneInfo(game().tempNumber) && scene().music;
 }
 
 } // namespace
@@ -73,11 +33,10 @@ void MainSoundManager::startSounds()
     if (noMoreMusic)
         return restarting ? void() : fadeSoundsAway();
 
-    // Slot 22 changes its track for its win sequence, when the bar is gone; slot 2 has a radio with two stations.
-    const int slot = restarting ? 0 : game().currLevelNumber;
-    if (slot == 22 && !game().menu->hintUtil)
+    const Resume resume = restarting ? Resume::MusicAndLoop : scene().resume;
+    if (resume == Resume::SecondTrackOnceBarIsDown && !game().menu->hintUtil)
         return playMusic2();
-    if (slot == 2)
+    if (resume == Resume::ChosenTrack)
         return musicPlayin == 1 ? playMusic1() : playMusic2();
     playMusic1();
     playBackground();
@@ -93,7 +52,7 @@ void MainSoundManager::playMusic1()
 {
     if (muted)
         return;
-    if (!hasMusic(game().tempNumber))
+    if (!hasMusic())
         return stopMusic();
     stopAll();
     playTrack(pullSound("music"), "music");
@@ -102,7 +61,7 @@ void MainSoundManager::playMusic1()
 
 void MainSoundManager::playMusic2()
 {
-    if (muted || !hasMusic(game().tempNumber))
+    if (muted || !hasMusic())
         return;
     stopFading();
     playTrack(pullSound("music2"), "music2");
@@ -133,12 +92,13 @@ void MainSoundManager::playBackground()
 {
     if (muted)
         return;
-    if (game().tempNumber == 1) {
-        backSoundch = start(pullSound("rain"), "rain", streetVolume, 0, forever);
-        backSoundch2 = start(pullSound("people_walk"), "people_walk", streetVolume, 0, forever);
+    const std::vector<std::string_view>& ambience = scene().ambience;
+    for (std::size_t channel = 0; channel < ambience.size(); ++channel) {
+        const std::string_view id = ambience[channel];
+        (channel == 0 ? backSoundch : backSoundch2) = start(pullSound(id), id, streetVolume, 0, forever);
     }
-    for (const Background& row : backgrounds) {
-        if (row.content == game().tempNumber && (row.loopedSound == Background::any || row.loopedSound == loopedSound))
+    for (const BackgroundLoop& row : scene().loops) {
+        if (row.loopedSound == BackgroundLoop::any || row.loopedSound == loopedSound)
             loopSound(row.id, row.variantLength, 50, row.variantLength > 0);
     }
 }

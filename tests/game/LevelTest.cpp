@@ -9,8 +9,7 @@ using walk::currentPlace, walk::isShown;
 
 TEST_F(Scene, AFailureThatHasBegunStandsAgainstALateWin)
 {
-    scene->play(scene->addAnimated("mox_5"), "frown", ReportsEnd);
-    scene->onEnd("mox_5", [&] {
+    scene->play(scene->addAnimated("mox_5"), "frown", [&] {
         log += scene->beginWin() ? "won" : "too late";
         scene->setWinTimer(0);
     });
@@ -36,11 +35,10 @@ TEST_F(Scene, AWinThatHasBegunStandsAndItsScreenOpensOnce)
 
 TEST_F(Scene, InputCanComeBackAfterStopClicksButNotAfterTheOutcome)
 {
-    AnimatableObject* iron = scene->addAnimated("iron_5", Tappable);
-    AnimatableObject* hero = scene->addAnimated("mox_5");
-    scene->onEnd("mox_5", [&] { iron->setClickable(true); });
+    const auto iron = scene->addAnimated("iron_5", Tappable);
+    const auto hero = scene->addAnimated("mox_5");
     for (const bool decided : {false, true}) {
-        scene->play(hero, "frown", ReportsEnd);
+        scene->play(hero, "frown", [&] { scene->takeTaps(iron, true); });
         decided ? scene->setFail(9000) : scene->stopClicks();
         player.runFrames(40);
         EXPECT_EQ(iron->isClickable(), !decided);
@@ -49,9 +47,8 @@ TEST_F(Scene, InputCanComeBackAfterStopClicksButNotAfterTheOutcome)
 
 TEST_F(Scene, ItCanTearItselfDownInsideAReportAndBuildAnew)
 {
-    scene->addAnimated("iron_5", Tappable | ReportsTaps);
     scene->after(500, noting("old timer"));
-    scene->onTap("iron_5", [&] {
+    scene->onTap(scene->addAnimated("iron_5", Tappable), [&] {
         scene->deleteObjects();
         scene->deleteObjects();
         scene->addAnimated("pipe_5");
@@ -72,7 +69,7 @@ TEST_F(Scene, NothingOfItRunsOnceItHasBeenLeft)
     scene->after(100, noting("timer"));
     scene->everyFrame(noting("frame"));
     scene->tween({&value, {{&value, 1}}, 100});
-    const LoopedImage* image = scene->addMovingImage("iron_5", {}, {100, 0}, 900, view().mainLayer);
+    const auto image = scene->addMovingImage("iron_5", {}, {100, 0}, 900, view().mainLayer);
     scene->showHint();
     scene->setWinTimer(100);
     player.hitKey(platform::keys::back);

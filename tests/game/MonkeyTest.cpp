@@ -11,7 +11,7 @@ std::vector<int> menusAndPlayableSlots()
 {
     std::vector<int> slots {0};
     for (int slot = 1; slot <= slotCount; ++slot) {
-        if (sceneRegister().contains(contentOfSlot(slot)))
+        if (sceneInfo(contentOfSlot(slot)))
             slots.push_back(slot);
     }
     return slots;

@@ -10,15 +10,14 @@ constexpr Point onIron {333, 332};
 
 TEST_F(SceneObjects, ALoopDropsTheSurplusAndAnEndIsReportedOnceAStepAfterItsLastFrame)
 {
-    AnimatableObject* washer = scene->addAnimated("washer_5");
+    const auto washer = scene->addAnimated("washer_5");
     washer->setAnimation("frenzy"); // 2 to 20, looping.
     washer->updateAnimation(17);
     washer->updateAnimation(3);
     EXPECT_EQ(washer->image->currentFrame(), 2);
 
-    AnimatableObject* hero = scene->addAnimated("mox_5", ReportsEnd);
-    scene->onEnd("mox_5", [&] { log += hero->currAnimationType; });
-    hero->setAnimation("frown"); // 71 to 100.
+    const auto hero = scene->addAnimated("mox_5");
+    scene->play(hero, "frown", [&] { log += hero->currAnimationType; }); // 71 to 100.
     hero->updateAnimation(29);
     EXPECT_EQ(log, "");
     hero->updateAnimation(1);
@@ -37,10 +36,10 @@ TEST_F(SceneObjects, ASecondTapIsSwallowedReportedOrRestartsAsTheFlagsSay)
         const char* reports;
         bool restarts;
     } cases[] = {{true, false, "tap ", false}, {false, false, "tap tap ", false}, {true, true, "tap tap ", true}};
-    scene->onTap("iron_5", noting("tap"));
     for (const auto& each : cases) {
         log.clear();
-        AnimatableObject* iron = scene->addAnimated("iron_5", Tappable | ReportsTaps);
+        const auto iron = scene->addAnimated("iron_5", Tappable);
+        scene->onTap(iron, noting("tap"));
         iron->oneClickAtTime = each.oneClickAtTime;
         iron->goThrough = each.goThrough;
         player.tap(onIron);
@@ -53,7 +52,7 @@ TEST_F(SceneObjects, ASecondTapIsSwallowedReportedOrRestartsAsTheFlagsSay)
 
 TEST_F(SceneObjects, RandomIdlesCountOnlyTimeSpentIdle)
 {
-    AnimatableObject* hero = scene->addAnimated("mox_5", RandomIdles);
+    const auto hero = scene->addAnimated("mox_5", RandomIdles);
     hero->setAnimation("frown");
     player.runFrames(30 + 100);
     EXPECT_EQ(hero->currAnimationType, "idle");
@@ -73,8 +72,8 @@ TEST_F(SceneObjects, AMissingDescriptionOrClipIsAnErrorThatNamesIt)
 
 TEST_F(SceneObjects, ATapAreaTakesAnyReleaseStrictlyInsideItsWholeUnitCircle)
 {
-    Clickable* area = scene->addTapArea("area", {500.9, 400.9}, 50.9);
-    scene->onTap("area", noting("tap"));
+    const auto area = scene->addTapArea("area", {500.9, 400.9}, 50.9);
+    scene->onTap(area, noting("tap"));
     player.tap({550, 400});
     EXPECT_EQ(log, "");
     player.swipe({100, 300}, {451, 400});
@@ -87,9 +86,9 @@ TEST_F(SceneObjects, ATapAreaTakesAnyReleaseStrictlyInsideItsWholeUnitCircle)
 
 TEST_F(SceneObjects, ASwipeCountsItsWayAlongItsDirectionFromInsideTheCircle)
 {
-    SwipeManager* area = scene->addSwipeArea(scene->addAnimated("pipe_5"), Direction::Left, {500, 400}, 50);
+    const auto area = scene->addSwipeArea(scene->addAnimated("pipe_5"), Direction::Left, {500, 400}, 50);
     area->removeAfterUse = false;
-    scene->onTap("pipe_5", noting("swiped"));
+    scene->onSwipe(area, noting("swiped"));
     const struct {
         Point from, to;
         bool counts;
@@ -109,11 +108,11 @@ TEST_F(SceneObjects, ASwipeCountsItsWayAlongItsDirectionFromInsideTheCircle)
 
 TEST_F(SceneObjects, ANamedSwipeReportsItselfOnceAndBeforeTheTapAreaUnderItsEnd)
 {
-    scene->addTapArea("area", {500, 500}, 50);
-    AnimatableObject* pipe = scene->addAnimated("pipe_5");
-    scene->addSwipeArea(pipe, Direction::Down, {500, 400}, 50)->setName("down");
-    scene->onTap("area", noting("area"));
-    scene->onTap("down", noting("down"));
+    scene->onTap(scene->addTapArea("area", {500, 500}, 50), noting("area"));
+    const auto pipe = scene->addAnimated("pipe_5");
+    const auto swipe = scene->addSwipeArea(pipe, Direction::Down, {500, 400}, 50);
+    swipe->setName("down");
+    scene->onSwipe(swipe, noting("down"));
     player.swipe({500, 400}, {500, 500});
     player.swipe({500, 400}, {500, 500});
     EXPECT_EQ(log, "down area area ");
@@ -122,22 +121,28 @@ TEST_F(SceneObjects, ANamedSwipeReportsItselfOnceAndBeforeTheTapAreaUnderItsEnd)
 
 TEST_F(SceneObjects, ADragIsSatisfiedForGoodByOneDropNearItsGoal)
 {
-    const MouseFollowingObject* drag = scene->addDragObject("iron_5", {{200, 400}, 50}, {800, 400});
-    scene->onDrop("iron_5", [&](bool onGoal) { log += onGoal ? "yes " : "no "; });
+    const auto drag = scene->addDragObject("iron_5", {{200, 400}, 50}, {800, 400});
+    scene->onDrop(drag, [&](bool onGoal) { log += onGoal ? "yes " : "no "; });
     for (const double x : {640, 641, 300})
         player.swipe({200, 400}, {x, 400});
     EXPECT_EQ(log, "no yes yes ");
     EXPECT_EQ(drag->image->parent(), nullptr);
 }
 
-TEST_F(SceneObjects, ADrawerTogglesToTheFrontOnEveryTapButReportsOnlyWhenArmed)
+TEST_F(SceneObjects, ADrawerTogglesToTheFrontOnEveryTapButReportsOnlyWhileArmed)
 {
-    const DrawerLike* drawer = scene->addDrawer("Lvl5_switcher", {188, -81}, {{423, 258}, 65}, ReportsTaps);
+    const auto drawer = scene->addDrawer("Lvl5_switcher", {188, -81}, {{423, 258}, 65});
     scene->addAnimated("pipe_5");
-    scene->onToggle("Lvl5_switcher", [&](bool open) { log += open ? "open " : "shut "; });
+    scene->onToggle(drawer, [&](bool open) {
+        log += open ? "open " : "shut ";
+        scene->disarm(drawer);
+    });
     player.tap({423, 258});
     player.tap({423, 258});
-    EXPECT_EQ(log, "open ");
+    scene->arm(drawer);
+    player.tap({423, 258});
+    player.tap({423, 258});
+    EXPECT_EQ(log, "open open ");
     EXPECT_EQ(drawer->currFrame, 1);
 
     const Node& shown = *view().mainLayer->children().back();
@@ -149,11 +154,9 @@ TEST_F(SceneObjects, ADrawerTogglesToTheFrontOnEveryTapButReportsOnlyWhenArmed)
 
 TEST_F(SceneObjects, AMovingImageCarriesItsTapAreaAndReportsEveryRun)
 {
-    LoopedImage* image = scene->addMovingImage("iron_5", {900, 100}, {-300, 0}, 600, view().mainLayer);
-    image->loopendTriggerCocked = true;
-    image->associateClickable({10, 200}, 30, "rider");
-    scene->onEnd("iron_5", noting("run"));
-    scene->onTap("rider", noting("hit"));
+    const auto image = scene->addMovingImage("iron_5", {900, 100}, {-300, 0}, 600, view().mainLayer);
+    scene->onLoopEnd(image, noting("run"));
+    scene->onTap(image->associateClickable({10, 200}, 30, "rider"), noting("hit"));
     player.runFrames(14);
     player.tap({760, 300});
     player.runFrames(50);

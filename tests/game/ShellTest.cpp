@@ -46,7 +46,7 @@ TEST(Fit, AResizeLeavesTheWideMenuCentred)
 
 TEST_F(Shell, TheAnimationClockCarriesItsRemainderAndDropsAStall)
 {
-    AnimatableObject* hero = scene->addAnimated("mox_5");
+    const auto hero = scene->addAnimated("mox_5");
     hero->setAnimation("idleR1");
     for (int i = 0; i < 33; ++i)
         view().render(20);

@@ -14,19 +14,19 @@ struct OpenScene : Level {
     void showMarkers() override { tapHint({100, 100}); }
 
     using Level::addAnimated, Level::addDrawer, Level::addTapArea, Level::addSwipeArea, Level::addDragObject,
-        Level::addMovingImage, Level::addVeil, Level::onTap, Level::onEnd, Level::onToggle, Level::onDrop, Level::play,
-        Level::after, Level::afterFrames, Level::everyFrame, Level::tween, Level::stopClicks, Level::beginWin,
-        Level::setWinTimer, Level::setFail, Level::noHint;
+        Level::addMovingImage, Level::addVeil, Level::onTap, Level::onToggle, Level::onSwipe, Level::onDrop,
+        Level::onLoopEnd, Level::whenEnds, Level::play, Level::arm, Level::disarm, Level::takeTaps, Level::after,
+        Level::afterFrames, Level::everyFrame, Level::tween, Level::stopClicks, Level::beginWin, Level::setWinTimer,
+        Level::setFail, Level::noHint;
 };
 
 struct InScene : testing::Test {
     using enum OpenScene::Trait;
 
     struct Swap {
-        ~Swap() { sceneRegister()[5] = laundry; }
+        ~Swap() { replaceScene(5, laundry); }
 
-        SceneMaker laundry = sceneRegister().at(5);
-        Registered<OpenScene> open {5};
+        SceneMaker laundry = replaceScene(5, Registered<OpenScene>::make);
     };
 
     static walk::Setup atSlot(int slot, platform::Size screen = {1366, 768})

@@ -4,7 +4,7 @@
 #include "bench/Measure.h"
 #include "common/Files.h"
 #include "data/Data.h"
-#include "levels/Register.h"
+#include "data/Scenes.h"
 #include "platform/headless/TemporaryFolder.h"
 #include "shell/Game.h"
 
@@ -48,7 +48,7 @@ public:
     {
         Data::noTutorial = true;
         for (int slot = 1; slot <= slotCount; ++slot) {
-            if (sceneRegister().contains(contentOfSlot(slot)))
+            if (sceneInfo(contentOfSlot(slot)))
                 slots.push_back(slot);
         }
     }

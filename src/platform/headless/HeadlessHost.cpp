@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessHost.h"
 
 #include "platform/Compositor.h"
+#include "platform/Log.h"
 
 namespace platform {
 
@@ -9,6 +10,12 @@ HeadlessHost::HeadlessHost(const Settings& settings)
     , recording(platform.audio.started.listen(
           [this](const Channel& channel) { startedSounds.push_back(channel.playback()); }))
 {
+    countFaults([this](std::string_view fault) { faults.emplace_back(fault); });
+}
+
+HeadlessHost::~HeadlessHost()
+{
+    countFaults({});
 }
 
 void HeadlessHost::runFrames(int count)

@@ -8,6 +8,8 @@ namespace platform {
 class HeadlessHost : public Host {
 public:
     explicit HeadlessHost(const Settings&);
+    HeadlessHost(const HeadlessHost&) = delete;
+    ~HeadlessHost() override;
 
     Runtime& runtime() { return platform; }
     Stage& stage() const { return *platform.stage; }
@@ -27,6 +29,7 @@ public:
     // What the application has done.
     std::vector<Playback> startedSounds;
     std::vector<std::string> openedLinks;
+    std::vector<std::string> faults; // What the game survived but a script or its data got wrong.
     Orientation orientation = Orientation::Unknown;
     bool closed = false;
 
