@@ -232,6 +232,7 @@ const Registered<Level1> registered({
     .ownOpening = true,
     .ambience = {"rain", "people_walk"},
     .emblems = {{1}},
+    .intendedFaults = {"the sound set has no \"bum6\""}, // The bum's leaving sound stands in for a sixth.
 });
 
 } // namespace

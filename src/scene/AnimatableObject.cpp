@@ -35,7 +35,11 @@ AnimatableObject::AnimatableObject(const std::string& name, const Markup& record
     , image(Data::requireImage(name, {record.number("x"), record.number("y")}))
     , description(&record)
 {
-    setAnimation("idle");
+    // Many a screen has no idle of its own: that is no mistake, since nobody asked for one.
+    if (record.childNamed("animation", "idle"))
+        setAnimation("idle");
+    else
+        currAnimationType = "idle";
     image->gotoAndStop(currFrame);
 }
 

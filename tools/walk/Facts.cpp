@@ -4,6 +4,8 @@
 #include "data/Data.h"
 #include "scene/DrawerLike.h"
 
+#include <filesystem>
+
 namespace walk {
 
 using namespace mox;
@@ -82,12 +84,22 @@ Fact readRemaining(Words& words)
     };
 }
 
+// With a file, the sound asked for by that id must have come from it: an id that the set lacks plays another.
 Fact readHeard(Words& words)
 {
-    return [id = words.word()](Player& player) {
+    const std::string id = words.word();
+    if (!words.skip("from")) {
+        return [id](Player& player) {
+            std::vector<std::string> seen;
+            std::ranges::transform(player.host().startedSounds, std::back_inserter(seen), &platform::Playback::label);
+            return among(seen, id);
+        };
+    }
+    return [wanted = id + " from " + words.word()](Player& player) {
         std::vector<std::string> seen;
-        std::ranges::transform(player.host().startedSounds, std::back_inserter(seen), &platform::Playback::label);
-        return among(seen, id);
+        for (const platform::Playback& played : player.host().startedSounds)
+            seen.push_back(played.label + " from " + std::filesystem::path(played.source).filename().string());
+        return among(seen, wanted);
     };
 }
 

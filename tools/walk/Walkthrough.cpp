@@ -2,6 +2,7 @@
 
 #include "common/Files.h"
 #include "data/Content.h"
+#include "data/Scenes.h"
 #include "platform/Compositor.h"
 #include "walk/Facts.h"
 #include "walk/Monkey.h"
@@ -167,14 +168,28 @@ std::vector<Case> readWalkthrough(const studio::Path& file)
     return cases;
 }
 
+// A fault that the game survived is still a mistake, unless the running scene says that its story relies on it.
+void refuseFaults(Player& player, std::size_t& seen)
+{
+    const std::vector<std::string>& faults = player.host().faults;
+    for (; seen < faults.size(); ++seen) {
+        const mox::SceneInfo* scene = mox::game().currLevel ? mox::sceneInfo(mox::game().tempNumber) : nullptr;
+        if (!scene || !scene->intends(faults[seen]))
+            throw std::runtime_error("a fault in the game: " + faults[seen]);
+    }
+}
+
 std::optional<std::string> play(const Case& walk)
 {
     const studio::Where* where = &walk.where;
     try {
         Player player(walk.setup);
+        std::size_t faultsSeen = 0;
+        refuseFaults(player, faultsSeen);
         for (const Case::Step& step : walk.steps) {
             where = &step.where;
             step.run(player);
+            refuseFaults(player, faultsSeen);
         }
         return {};
     } catch (const std::exception& error) {
