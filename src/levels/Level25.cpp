@@ -127,7 +127,7 @@ class Level25 : public Level {
         const platform::Shape::Fill blackout {{0, 0, 2048, 2048}, platform::black};
         curtain = addNode(std::make_shared<platform::Shape>(std::vector {blackout}), view().uiLayer);
         curtain->alpha = 0;
-        tween({curtain, {{&curtain->alpha, 1}}, 800, Ease::SineOut});
+        tween({curtain->shared_from_this(), {{&curtain->alpha, 1}}, 800, Ease::SineOut});
         after(1300, [this] { rollCredits(); });
     }
 
@@ -140,10 +140,10 @@ class Level25 : public Level {
             curtain->removeFromParent();
             play(credits, "play");
         };
-        tween({curtain, {{&curtain->alpha, 0}}, 500, Ease::SineIn, startNight});
+        tween({curtain->shared_from_this(), {{&curtain->alpha, 0}}, 500, Ease::SineIn, startNight});
 
         Node* text = addNode(Data::builtInClip("credits_themself", {197, 807}), view().foreLayer);
-        tween({text, {{&text->y, -540}}, 24'000, Ease::Linear});
+        tween({text->shared_from_this(), {{&text->y, -540}}, 24'000, Ease::Linear});
         Data::pageOpened = lastSelectPage;
     }
 

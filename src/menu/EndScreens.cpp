@@ -23,7 +23,7 @@ void Menu::fadeIn(const AnimatablePtr& screen, Action whenOpen)
     screen->setAnimation("appear");
     screen->holdAnimationEnd = true;
     clip->alpha = 0;
-    screenFade = runtime().clock.tween({clip.get(), {{&clip->alpha, 1}}, 300, Ease::Linear});
+    screenFade = runtime().clock.tween({clip, {{&clip->alpha, 1}}, 300, Ease::Linear});
     screenCheck = runtime().everyFrame.listen([this, clip, whenOpen = std::move(whenOpen)] {
         if (!clip->onLastFrame())
             return;

@@ -52,7 +52,7 @@ void TutorialManager::fadeVeil(double from, double to, Action then)
     veil = std::make_shared<platform::Shape>(std::vector<platform::Shape::Fill> {{visible.grown(15), veilColour}});
     veil->alpha = from;
     view().uiLayer->addChild(veil);
-    veilTween = runtime().clock.tween({veil.get(), {{&veil->alpha, to}}, 800, Ease::SineOut, std::move(then)});
+    veilTween = runtime().clock.tween({veil, {{&veil->alpha, to}}, 800, Ease::SineOut, std::move(then)});
 }
 
 void TutorialManager::setUp()

@@ -36,7 +36,8 @@ Subscription Clock::addTimer(int milliseconds, bool repeats, Action action)
 {
     auto timer = std::make_shared<Timer>(Timer {time + milliseconds, milliseconds, repeats, std::move(action)});
     timers.push_back(timer);
-    return Subscription(std::move(timer));
+    const bool* spent = &timer->spent;
+    return Subscription(std::move(timer), spent);
 }
 
 Subscription Clock::tween(Tween tween)
@@ -45,13 +46,14 @@ Subscription Clock::tween(Tween tween)
     for (const auto& goal : running->tween.goals)
         running->from.push_back(*goal.value);
     tweens.push_back(running);
-    return Subscription(std::move(running));
+    const bool* spent = &running->spent;
+    return Subscription(std::move(running), spent);
 }
 
 void Clock::cancelTweensOf(const void* object)
 {
     for (const auto& entry : tweens) {
-        if (const auto running = entry.lock(); running && running->tween.object == object)
+        if (const auto running = entry.lock(); running && running->tween.object.lock().get() == object)
             running->spent = true;
     }
 }
@@ -90,9 +92,20 @@ std::shared_ptr<Clock::Timer> Clock::earliestDue(std::size_t among) const
     return earliest;
 }
 
+bool Clock::RunningTween::orphaned() const
+{
+    const std::weak_ptr<const void> nobody;
+    const bool hadOwner = nobody.owner_before(tween.object) || tween.object.owner_before(nobody);
+    return hadOwner && tween.object.expired();
+}
+
 void Clock::step(RunningTween& running) const
 {
     const Tween& tween = running.tween;
+    if (running.orphaned()) {
+        running.spent = true;
+        return;
+    }
     running.spent = time - running.start >= tween.milliseconds;
     const double share = running.spent ? 1 : eased(tween.ease, double(time - running.start) / tween.milliseconds);
     for (std::size_t i = 0; i < tween.goals.size(); ++i)

@@ -25,7 +25,9 @@ struct Tween {
         double to;
     };
 
-    const void* object = nullptr; // Whose values these are; it must outlive the tween's handle.
+    // Whose values these are. Once it is gone the tween stops, without its completion; with no owner, it is an object
+    // that outlives the tween's handle.
+    std::weak_ptr<const void> object = {};
     std::vector<Goal> goals;
     int milliseconds = 0;
     Ease ease = Ease::QuadOut;
@@ -54,6 +56,8 @@ private:
     };
 
     struct RunningTween {
+        bool orphaned() const;
+
         Tween tween;
         Milliseconds start;
         std::vector<double> from;

@@ -12,18 +12,26 @@ using Action = std::function<void()>;
 class [[nodiscard]] Subscription {
 public:
     Subscription() = default;
-    explicit Subscription(std::shared_ptr<void> subject)
+    // A timer or tween also says where it keeps the fact that it has run its course.
+    explicit Subscription(std::shared_ptr<void> subject, const bool* spent = nullptr)
         : owned(std::move(subject))
+        , spent(spent)
     {
     }
     Subscription(Subscription&&) = default;
     Subscription& operator=(Subscription&&) = default;
 
-    void cancel() { owned.reset(); }
-    explicit operator bool() const { return owned != nullptr; }
+    void cancel()
+    {
+        owned.reset();
+        spent = nullptr;
+    }
+    // Neither cancelled nor run out.
+    explicit operator bool() const { return owned != nullptr && !(spent && *spent); }
 
 private:
     std::shared_ptr<void> owned;
+    const bool* spent = nullptr; // Inside what is owned.
 };
 
 // Listeners run in the order they were added. One added during an event hears the next; one dropped is not called.

@@ -58,7 +58,7 @@ void HelpSign::travel()
         nextStep = runtime().clock.after(swipeDelay, [this] { finish(); });
     };
     nextStep = runtime().clock.tween(
-        {image.get(), {{&image->x, end.x}, {&image->y, end.y}}, int(seconds * 1000), Ease::QuadInOut, arrive});
+        {image, {{&image->x, end.x}, {&image->y, end.y}}, int(seconds * 1000), Ease::QuadInOut, arrive});
 }
 
 void HelpSign::finish()

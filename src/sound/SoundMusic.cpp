@@ -113,7 +113,7 @@ void MainSoundManager::fadeSoundsAway(bool musicToo)
     fadingArray.insert(fadingArray.end(), currentlyPlayingChannels.begin(), currentlyPlayingChannels.end());
     fadingVolume = VOLUME;
     updateFadeVolume();
-    fadeTween = runtime().clock.tween({this, {{&fadingVolume, 0}}, fadeLength, Ease::QuadIn, [this] { stopFading(); }});
+    fadeTween = runtime().clock.tween({{}, {{&fadingVolume, 0}}, fadeLength, Ease::QuadIn, [this] { stopFading(); }});
     fadeUpdate = runtime().everyFrame.listen([this] { updateFadeVolume(); });
 }
 

@@ -68,7 +68,7 @@ TEST_F(Scene, NothingOfItRunsOnceItHasBeenLeft)
     double value = 0;
     scene->after(100, noting("timer"));
     scene->everyFrame(noting("frame"));
-    scene->tween({&value, {{&value, 1}}, 100});
+    scene->tween({{}, {{&value, 1}}, 100});
     const auto image = scene->addMovingImage("iron_5", {}, {100, 0}, 900, view().mainLayer);
     scene->showHint();
     scene->setWinTimer(100);
@@ -89,6 +89,15 @@ TEST_F(Scene, LeavingDuringAnOpeningTakesBothPawsDownButItsOwnTeardownDoesNot)
     EXPECT_EQ(std::ranges::count(walk::shownNodes(), "load_paw", &Node::name), 2);
     player.hitKey(platform::keys::back);
     EXPECT_FALSE(isShown("load_paw"));
+}
+
+TEST(Lifetimes, WhatARoomKeepsMakingItDoesNotKeepForever)
+{
+    walk::Player player(InScene::atSlot(5)); // The laundry hangs a new lamp each time the light goes out.
+    const std::size_t before = game().currLevel->objectsPool().size();
+    for (int flick = 0; flick < 100; ++flick)
+        player.tap({423, 258});
+    EXPECT_LE(game().currLevel->objectsPool().size(), before + 1);
 }
 
 TEST_F(Scene, TheEndOfAHintPauseLiftsEveryBlockOnHints)

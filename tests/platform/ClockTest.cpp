@@ -45,7 +45,7 @@ TEST(Tweens, FollowTheirCurveAndCompleteOnceExactlyOnTheGoal)
         Clock clock;
         double value = 100;
         int completions = 0;
-        const auto tween = clock.tween({&value, {{&value, 200}}, 400, ease, [&] { ++completions; }});
+        const auto tween = clock.tween({{}, {{&value, 200}}, 400, ease, [&] { ++completions; }});
         clock.advanceTo(100);
         EXPECT_NEAR(value, 100 + expected, 0.01);
         clock.advanceTo(450);
@@ -58,14 +58,36 @@ TEST(Tweens, FollowTheirCurveAndCompleteOnceExactlyOnTheGoal)
 TEST(Tweens, CancellingAnObjectsTweensLeavesItWhereItIsAndOthersAlone)
 {
     Clock clock;
-    double mine = 0, other = 0;
-    const auto first = clock.tween({&mine, {{&mine, 100}}, 100, Ease::Linear, [] { FAIL(); }});
-    const auto second = clock.tween({&other, {{&other, 100}}, 100, Ease::Linear});
+    const auto mine = std::make_shared<double>(0), other = std::make_shared<double>(0);
+    const auto first = clock.tween({mine, {{mine.get(), 100}}, 100, Ease::Linear, [] { FAIL(); }});
+    const auto second = clock.tween({other, {{other.get(), 100}}, 100, Ease::Linear});
     clock.advanceTo(50);
-    clock.cancelTweensOf(&mine);
+    clock.cancelTweensOf(mine.get());
     clock.advanceTo(100);
-    EXPECT_EQ(mine, 50);
-    EXPECT_EQ(other, 100);
+    EXPECT_EQ(*mine, 50);
+    EXPECT_EQ(*other, 100);
+}
+
+TEST(Tweens, ATweenWhoseObjectIsGoneStopsWithoutTouchingItOrCompleting)
+{
+    Clock clock;
+    auto node = std::make_shared<double>(0);
+    double* const value = node.get();
+    const auto tween = clock.tween({node, {{value, 100}}, 100, Ease::Linear, [] { FAIL(); }});
+    clock.advanceTo(50);
+    node.reset();
+    clock.advanceTo(100); // The sanitizers would catch a write to the freed value.
+    EXPECT_FALSE(tween);
+}
+
+TEST(Timers, AHandleSaysWhenItsTimerHasRunItsCourse)
+{
+    Clock clock;
+    const auto once = clock.after(10, [] {});
+    const auto again = clock.every(10, [] {});
+    clock.advanceTo(20);
+    EXPECT_FALSE(once);
+    EXPECT_TRUE(again);
 }
 
 } // namespace
