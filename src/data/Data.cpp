@@ -2,6 +2,7 @@
 
 #include "data/ClipTable.h"
 #include "shell/Game.h"
+#include "sound/MainSoundManager.h"
 
 namespace mox {
 

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "shell/Game.h"
 
+#include "menu/Menu.h"
 #include <utility>
 
 namespace mox {

@@ -1,4 +1,5 @@
 #include "levels/Level.h"
+#include "menu/Menu.h"
 #include "platform/Shape.h"
 #include "shell/Game.h"
 

@@ -1,4 +1,6 @@
+#include "data/AchievementManager.h"
 #include "data/Scenes.h"
+#include "levels/ILevel.h"
 #include "menu/Layout.h"
 
 namespace mox {

@@ -1,3 +1,4 @@
+#include "data/AchievementManager.h"
 #include "menu/Layout.h"
 
 namespace mox {

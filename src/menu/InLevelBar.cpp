@@ -1,5 +1,6 @@
 #include "menu/Layout.h"
 
+#include "levels/ILevel.h"
 #include <utility>
 
 namespace mox {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "data/Data.h"
+#include "menu/Menu.h"
 #include "shell/Game.h"
+#include "shell/View.h"
+#include "sound/MainSoundManager.h"
 
 namespace mox {
 

@@ -1,6 +1,7 @@
 #include "menu/TutorialManager.h"
 
 #include "menu/Layout.h"
+#include "platform/Shape.h"
 
 namespace mox {
 

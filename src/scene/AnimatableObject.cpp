@@ -1,8 +1,11 @@
 #include "scene/AnimatableObject.h"
 
 #include "data/Data.h"
+#include "levels/ILevel.h"
 #include "platform/Log.h"
 #include "shell/Game.h"
+#include "shell/View.h"
+#include "sound/MainSoundManager.h"
 #include "utility/ExtMath.h"
 
 namespace mox {

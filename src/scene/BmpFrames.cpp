@@ -1,6 +1,7 @@
 #include "scene/BmpFrames.h"
 
 #include "shell/Game.h"
+#include "shell/View.h"
 
 namespace mox {
 

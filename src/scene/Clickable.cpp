@@ -1,6 +1,8 @@
 #include "scene/Clickable.h"
 
 #include "shell/Game.h"
+#include "shell/View.h"
+#include "sound/MainSoundManager.h"
 
 namespace mox {
 

@@ -2,6 +2,7 @@
 
 #include "data/Data.h"
 #include "shell/Game.h"
+#include "shell/View.h"
 
 namespace mox {
 

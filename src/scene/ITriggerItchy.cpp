@@ -3,6 +3,7 @@
 #include "shell/Game.h"
 #include "utility/ExtMath.h"
 
+#include "levels/ILevel.h"
 #include <utility>
 
 namespace mox {

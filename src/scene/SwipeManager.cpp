@@ -1,6 +1,9 @@
 #include "scene/SwipeManager.h"
 
+#include "levels/ILevel.h"
 #include "shell/Game.h"
+#include "shell/View.h"
+#include "sound/MainSoundManager.h"
 
 namespace mox {
 

@@ -1,9 +1,16 @@
 #include "shell/Game.h"
 
+#include "data/AchievementManager.h"
 #include "data/Data.h"
 #include "data/Scenes.h"
+#include "levels/ILevel.h"
+#include "menu/Menu.h"
 #include "menu/TutorialManager.h"
 #include "platform/Log.h"
+#include "platform/Shape.h"
+#include "scene/HelpSign.h"
+#include "shell/View.h"
+#include "sound/MainSoundManager.h"
 #include "utility/Console.h"
 
 #include <utility>
@@ -138,6 +145,11 @@ void Game::rotateApp(platform::Orientation before, platform::Orientation after)
     using enum platform::Orientation;
     if (after == Upright || after == UpsideDown)
         runtime().host.setOrientation(before == RotatedRight ? RotatedRight : RotatedLeft);
+}
+
+bool Game::playerMuted() const
+{
+    return focused ? soundManager->muted : wasMutedBefore;
 }
 
 void Game::toggleMute()

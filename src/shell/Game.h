@@ -1,17 +1,20 @@
 #pragma once
 
-#include "data/AchievementManager.h"
-#include "levels/ILevel.h"
-#include "menu/Menu.h"
-#include "platform/Shape.h"
-#include "scene/HelpSign.h"
+#include "shell/Platform.h"
 #include "shell/Services.h"
-#include "shell/View.h"
-#include "sound/MainSoundManager.h"
+
+namespace platform {
+class Shape;
+enum class Orientation;
+} // namespace platform
 
 namespace mox {
 
+class AchievementManager;
 class Console;
+class HelpSign;
+class ILevel;
+class Menu;
 
 // Where the back button and the back key lead from the place the player is in.
 enum class BackDirection {
@@ -52,7 +55,7 @@ public:
     void unlockAchievement(int number);
 
     // The player's own choice, which the silence while the focus is away does not change.
-    bool playerMuted() const { return focused ? soundManager->muted : wasMutedBefore; }
+    bool playerMuted() const;
     void toggleMute();
     bool inScene() const { return backDirection == BackDirection::Select; }
     bool inTutorial() const;

@@ -1,4 +1,5 @@
 #include "shell/Game.h"
+#include "sound/MainSoundManager.h"
 
 namespace mox {
 

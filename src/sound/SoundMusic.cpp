@@ -1,5 +1,7 @@
 #include "data/Scenes.h"
+#include "menu/Menu.h"
 #include "shell/Game.h"
+#include "sound/MainSoundManager.h"
 
 namespace mox {
 

@@ -1,6 +1,7 @@
 #include "utility/Console.h"
 
 #include "platform/Log.h"
+#include "platform/Shape.h"
 #include "shell/Game.h"
 
 namespace mox {

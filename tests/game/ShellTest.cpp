@@ -1,4 +1,5 @@
 #include "game/TestScene.h"
+#include "platform/Shape.h"
 #include "utility/Console.h"
 
 namespace mox {

@@ -1,7 +1,9 @@
+#include "menu/Menu.h"
 #include "platform/headless/TemporaryFolder.h"
 #include "platform/sdl/SdlHost.h"
 #include "shell/Game.h"
 #include "shell/Main.h"
+#include "sound/MainSoundManager.h"
 
 #include <gtest/gtest.h>
 #include <numeric>

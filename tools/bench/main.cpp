@@ -5,8 +5,11 @@
 #include "common/Files.h"
 #include "data/Data.h"
 #include "data/Scenes.h"
+#include "menu/Menu.h"
 #include "platform/headless/TemporaryFolder.h"
 #include "shell/Game.h"
+#include "shell/View.h"
+#include "sound/MainSoundManager.h"
 
 #include <cstdio>
 #include <cstdlib>

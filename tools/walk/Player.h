@@ -1,9 +1,15 @@
 #pragma once
 
+#include "data/AchievementManager.h"
+#include "levels/ILevel.h"
+#include "menu/Menu.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/headless/TemporaryFolder.h"
+#include "scene/HelpSign.h"
 #include "shell/Game.h"
 #include "shell/Main.h"
+#include "shell/View.h"
+#include "sound/MainSoundManager.h"
 
 #include <set>
 
