@@ -2,7 +2,12 @@
 #include "platform/headless/HeadlessHost.h"
 #include "platform/headless/TemporaryFolder.h"
 
+#include <csignal>
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace platform;
 using testing::HasSubstr;
@@ -237,6 +242,39 @@ TEST(SaveFolder, OneThatCannotBeMadeMeansNoSavingAndNoSaveElsewhere)
     EXPECT_FALSE(store.flush());
     fs::current_path(working);
     EXPECT_EQ(namesIn(place.path()), std::vector<std::string> {"taken"});
+}
+
+TEST(Interruptions, AReadThatASignalInterruptsIsMadeAgain)
+{
+    // Without SA_RESTART, a signal ends a blocked open or read with EINTR.
+    struct sigaction quiet { };
+    quiet.sa_handler = [](int) {};
+    struct sigaction before { };
+    sigaction(SIGUSR1, &quiet, &before);
+    const TemporaryFolder folder;
+    const fs::path pipe = folder.path() / "save";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+
+    const std::string text(10000, 'x');
+    const pthread_t reader = pthread_self();
+    const auto interrupt = [reader] {
+        for (int times = 0; times < 10; ++times) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            pthread_kill(reader, SIGUSR1);
+        }
+    };
+    std::thread writer([&] {
+        interrupt(); // While the reader waits in open.
+        const int file = ::open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
+        EXPECT_EQ(::write(file, text.data(), 5000), 5000);
+        interrupt(); // While it waits in read.
+        EXPECT_EQ(::write(file, text.data() + 5000, 5000), 5000);
+        ::close(file);
+    });
+    const auto got = Disk().read(pipe, Store::largestFile);
+    writer.join();
+    sigaction(SIGUSR1, &before, nullptr);
+    EXPECT_EQ(got, text);
 }
 
 } // namespace
