@@ -37,7 +37,6 @@ public:
     void set(const std::string& key, Value value) { values[key] = value; }
     // A failure is told on stderr; the values stay in memory for the next try.
     bool flush();
-    bool saves() const { return bool(lock); }
 
 private:
     void takeFolder();
