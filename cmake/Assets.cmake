@@ -31,7 +31,9 @@ endfunction()
 
 file(GLOB_RECURSE descriptions CONFIGURE_DEPENDS RELATIVE ${project} ${project}/descriptions/*.xml)
 foreach(file ${descriptions})
-    mox_copy_asset(${project}/${file} ${file})
+    string(REGEX REPLACE "\\.xml$" ".desc" sealed ${file})
+    mox_bake(description ${file} ARGUMENTS ${project}/${file} ${baked}/${sealed}
+        OUTPUT ${baked}/${sealed} DEPENDS ${project}/${file})
 endforeach()
 
 find_path(MOX_CONSOLE_FONTS LiberationSans-Bold.ttf REQUIRED

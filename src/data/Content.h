@@ -35,9 +35,21 @@ constexpr bool isSpecialContent(int content)
     return content >= 44;
 }
 
+// Also the label that the art bundle carries.
+inline std::string contentName(int content)
+{
+    return content == builtIn ? "builtin" : std::to_string(content);
+}
+
 inline std::string artBundlePath(int content)
 {
-    return "assets/art/" + (content == builtIn ? "builtin" : std::to_string(content)) + ".bundle";
+    return "assets/art/" + contentName(content) + ".bundle";
+}
+
+// Of a scene class; the built-in descriptions have names of their own.
+inline std::string descriptionPath(int content)
+{
+    return "assets/descriptions/level" + std::to_string(content) + ".desc";
 }
 
 } // namespace mox

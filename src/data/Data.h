@@ -14,7 +14,8 @@ public:
     static void beginRun();
     static void endRun();
 
-    // The description of a scene class; one without objects while the class does not exist.
+    // The description of a scene class; one without objects while the class does not exist, or its description is
+    // damaged.
     static const Markup& level(int content);
     static inline Markup winMenuDesc, specWinMenu, specWinMenuEnd, failImageDesc, tutWinMenu, tutWinMenuXphone,
         mainmenuMox, mainWeird, mainYarn, tutYarn, tutCrowbar, achievMox, creditsAnimations;
@@ -53,9 +54,16 @@ public:
     static inline int pageOpened; // The level-select page to come back to.
 
 private:
-    static void doneLoading(platform::BundlePtr);
+    // Throw LoadError, since the game cannot start without them.
+    static platform::BundlePtr readBuiltInArt();
+    static void readStandAloneDescriptions();
+    static std::optional<std::string> faultOfBundle(const platform::Bundle&, int content);
+    // Whatever would stop the scene after it has started: the wrong art, or a damaged description.
+    static std::optional<std::string> faultOfSceneContent(int content, const platform::Bundle&);
+    static void doneLoading(int content, platform::BundlePtr);
 
     static inline std::map<int, Markup> levels;
+    static inline std::map<int, std::string> damagedLevels; // Why, for each scene class without a description.
     static inline platform::BundlePtr builtInArt;
     static inline platform::BundlePtr sceneArt;
     static inline Subscription currLoader;

@@ -26,7 +26,7 @@ template<typename Parse> auto Assets::read(const std::string& path, Parse parse)
 
 Markup Assets::readMarkup(const std::string& path) const
 {
-    return read(path, Markup::parse);
+    return read(path, Markup::parseSealed);
 }
 
 BundlePtr Assets::readBundle(const std::string& path) const

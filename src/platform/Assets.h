@@ -23,7 +23,7 @@ public:
     std::filesystem::path locate(const std::string& path) const { return root / path; }
     bool exists(const std::string& path) const;
 
-    // These read at once and throw LoadError.
+    // These read at once and throw LoadError. The markup is sealed.
     Markup readMarkup(const std::string& path) const;
     BundlePtr readBundle(const std::string& path) const;
     SoundPtr readSound(const std::string& path, std::launch decoding = std::launch::deferred) const;

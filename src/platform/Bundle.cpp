@@ -4,13 +4,14 @@ namespace platform {
 
 namespace {
 
-constexpr ByteView fileKind = "MOXART1\n";
+constexpr ByteView fileKind = "MOXART2\n";
 
 } // namespace
 
-Bytes Bundle::serialize(const std::vector<Bytes>& serializedPacks)
+Bytes Bundle::serialize(std::string_view label, const std::vector<Bytes>& serializedPacks)
 {
     ByteWriter out;
+    out.putText(label);
     for (const Bytes& pack : serializedPacks)
         out.putText(pack);
     return seal(fileKind, out.bytes);
@@ -19,7 +20,9 @@ Bytes Bundle::serialize(const std::vector<Bytes>& serializedPacks)
 Bundle Bundle::parse(ByteView file)
 {
     Bundle bundle;
-    for (ByteReader in(unseal(fileKind, file)); !in.remaining().empty();) {
+    ByteReader in(unseal(fileKind, file));
+    bundle.bundleLabel = in.getText();
+    while (!in.remaining().empty()) {
         const ByteView pack = in.getText();
         std::size_t index = 0;
         for (const std::string& name : Pack::clipNames(pack)) {

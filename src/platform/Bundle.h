@@ -9,9 +9,12 @@ namespace platform {
 // Clips by name. A pack stays as it is in the file until one of its clips is wanted, and goes back when none is left.
 class Bundle {
 public:
-    static Bytes serialize(const std::vector<Bytes>& serializedPacks);
+    // The label says what the bundle is for, so that a bundle in the place of another is found out.
+    static Bytes serialize(std::string_view label, const std::vector<Bytes>& serializedPacks);
     // Throws LoadError for a file that is not whole.
     static Bundle parse(ByteView file);
+
+    const std::string& label() const { return bundleLabel; }
 
     bool has(std::string_view clipName) const { return timelines.contains(clipName); }
     // A new clip each time. Throws an error that names a clip the bundle lacks.
@@ -33,6 +36,7 @@ private:
 
     static std::shared_ptr<const LoadedPack> open(const Shelf&);
 
+    std::string bundleLabel;
     std::vector<Shelf> shelves;
     std::map<std::string, Entry, std::less<>> timelines;
     std::vector<std::shared_ptr<const LoadedPack>> heldPacks;

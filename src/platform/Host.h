@@ -30,6 +30,12 @@ public:
     virtual void lockLandscape() = 0;
 };
 
+// The folder of an application's own files by the rules of the free desktops: under $XDG_DATA_HOME, or under
+// ~/.local/share while that is empty or relative. Empty when neither gives an absolute path.
+std::filesystem::path dataFolder(std::string_view application, const char* xdgDataHome, const char* home);
+// The same for the environment of this process, made if need be. Empty, and told on stderr, when it cannot be made.
+std::filesystem::path makeDataFolder(std::string_view application);
+
 // The folder that holds "assets/": the program's own, or the shared one of an installed copy. Throws LoadError.
 std::filesystem::path findFolderOfAssets();
 

@@ -10,6 +10,8 @@ namespace platform {
 
 namespace {
 
+constexpr ByteView fileKind = "MOXMARK1\n";
+
 Markup convert(const tinyxml2::XMLElement& element)
 {
     Markup markup {element.Name(), element.GetLineNum(), {}, {}};
@@ -28,6 +30,16 @@ Markup Markup::parse(std::string_view text)
     if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS || !document.RootElement())
         throw LoadError("its markup is broken at line " + std::to_string(document.ErrorLineNum()));
     return convert(*document.RootElement());
+}
+
+std::string Markup::seal(std::string_view text)
+{
+    return platform::seal(fileKind, text);
+}
+
+Markup Markup::parseSealed(std::string_view file)
+{
+    return parse(unseal(fileKind, file));
 }
 
 std::string_view Markup::attribute(std::string_view name) const

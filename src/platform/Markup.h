@@ -11,6 +11,10 @@ namespace platform {
 struct Markup {
     // Throws LoadError with the line of the mistake.
     static Markup parse(std::string_view text);
+    // A file of markup that proves that it is whole, like every baked file.
+    static std::string seal(std::string_view text);
+    // Throws LoadError.
+    static Markup parseSealed(std::string_view file);
 
     // Empty when absent.
     std::string_view attribute(std::string_view name) const;

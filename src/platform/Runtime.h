@@ -15,7 +15,11 @@ public:
     Runtime(const Runtime&) = delete;
     ~Runtime();
 
-    Store openStore(const std::string& name) const { return {saveFolder / name, host.disk()}; }
+    // One that never saves when the host has no folder for it.
+    Store openStore(const std::string& name) const
+    {
+        return {saveFolder.empty() ? saveFolder : saveFolder / name, host.disk()};
+    }
 
     // Keeps an object alive until the current event is over, since it may be the one that is handling it.
     void releaseLater(std::shared_ptr<void> object);

@@ -51,33 +51,59 @@ Store::Store(std::filesystem::path file, Disk& storage)
     : path(std::move(file))
     , disk(storage)
 {
-    std::error_code ignored;
-    if (std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found)
+    if (path.empty())
         return;
+    takeFolder();
+    read();
+}
+
+void Store::takeFolder()
+{
     try {
-        values = parse(readFile(path));
+        lock = disk.lock(path.parent_path());
+        if (!lock)
+            report("another copy of the game is using " + path.string() + ", so this one plays on without saving");
+    } catch (const std::system_error& error) {
+        report("cannot save into " + path.parent_path().string() + ": " + error.code().message());
+    }
+    if (lock)
+        disk.removeDrafts(path);
+}
+
+void Store::read()
+{
+    try {
+        if (const auto text = disk.read(path, largestFile))
+            values = parse(*text);
+    } catch (const std::system_error& error) {
+        if (std::exchange(lock, Disk::FolderLock()))
+            report("cannot read " + path.string() + ": " + error.code().message()
+                + ", so the game leaves it as it is and plays on without saving");
     } catch (const LoadError& error) {
         report("cannot load " + path.string() + ": " + error.what());
-        unreadableFileInPlace = true;
+        values.clear();
+        damagedFileInPlace = true;
         flush();
     }
 }
 
-void Store::setUnreadableFileAside()
+void Store::setDamagedFileAside()
 {
     std::filesystem::path aside;
     for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number)
         aside = path.string() + ".unreadable-" + std::to_string(number);
     disk.rename(path, aside);
-    unreadableFileInPlace = false;
-    report("the unreadable save is kept as " + aside.string());
+    damagedFileInPlace = false;
+    report("the damaged save is kept as " + aside.string());
 }
 
 bool Store::flush()
 {
+    if (!lock)
+        return false;
     try {
-        if (unreadableFileInPlace)
-            setUnreadableFileAside();
+        if (damagedFileInPlace)
+            setDamagedFileAside();
         disk.replace(path, format(values));
         return true;
     } catch (const std::system_error& error) {

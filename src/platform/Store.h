@@ -14,7 +14,12 @@ public:
     using Value = std::variant<bool, int>;
     using Values = std::map<std::string, Value, std::less<>>;
 
-    // A file that cannot be understood is set aside under another name, and the store starts empty.
+    // No save is larger than this; a larger file is damaged.
+    static constexpr std::size_t largestFile = 1 << 20;
+
+    // A damaged file is set aside under another name, and the store starts empty. The store never writes a file that
+    // it could not read, nor one in a folder that another store holds (one folder, one store), nor without a path;
+    // it says why once, on stderr, unless it has no path.
     Store(std::filesystem::path file, Disk&);
 
     // Throws LoadError.
@@ -34,12 +39,15 @@ public:
     bool flush();
 
 private:
-    void setUnreadableFileAside();
+    void takeFolder();
+    void read();
+    void setDamagedFileAside();
 
     std::filesystem::path path;
     Disk& disk;
+    Disk::FolderLock lock; // While it is held, this store alone writes into the folder.
     Values values;
-    bool unreadableFileInPlace = false;
+    bool damagedFileInPlace = false;
 };
 
 } // namespace platform

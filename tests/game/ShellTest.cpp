@@ -1,5 +1,6 @@
 #include "game/TestScene.h"
 #include "platform/Shape.h"
+#include "platform/TestClips.h"
 #include "utility/Console.h"
 
 namespace mox {
@@ -100,23 +101,91 @@ TEST_F(Shell, TheConsoleKnowsOneCommandAndKeepsAWrongOne)
     EXPECT_THROW(Console::startUp(), std::logic_error);
 }
 
+namespace fs = std::filesystem;
+
+// The game's assets with one file changed or taken away. The others are links to the real ones.
+struct ChangedAssets {
+    ChangedAssets(const std::string& file, const std::optional<platform::Bytes>& replacement)
+    {
+        for (const auto& entry : fs::recursive_directory_iterator(real())) {
+            const fs::path mirrored = copy.path() / "assets" / fs::relative(entry.path(), real());
+            entry.is_directory() ? void(fs::create_directories(mirrored)) : fs::create_symlink(entry.path(), mirrored);
+        }
+        fs::remove(copy.path() / "assets" / file);
+        if (replacement)
+            platform::Disk().write(copy.path() / "assets" / file, *replacement);
+    }
+
+    static fs::path real() { return fs::canonical(platform::findFolderOfAssets() / "assets"); }
+    static platform::Bytes read(const std::string& file) { return platform::readFile(real() / file); }
+
+    // A description whose text is changed, and sealed again as the bake seals it.
+    static platform::Bytes resealed(const std::string& file, const std::string& from, const std::string& to)
+    {
+        const platform::Bytes sealed = read(file);
+        std::string text = sealed.substr(sealed.find("<"));
+        text.replace(text.find(from), from.size(), to);
+        return Markup::seal(text);
+    }
+
+    platform::TemporaryFolder copy;
+};
+
 TEST(Loading, AFileThatFailsIsNamedAndTheLevelSelectOpens)
 {
-    namespace fs = std::filesystem;
-    for (const std::string file : {"art/5.bundle", "sounds/5lvl/iron.mp3", "sounds/5lvl/lvl5_loops.loops"}) {
-        const platform::TemporaryFolder copy;
+    const std::string description = "descriptions/level5.desc";
+    platform::Bytes flipped = ChangedAssets::read(description);
+    flipped[flipped.size() / 2] ^= 4;
+    const auto read = ChangedAssets::read;
+    const auto resealed = ChangedAssets::resealed;
+    const struct {
+        std::string file;
+        std::optional<platform::Bytes> replacement;
+        std::string reason;
+    } damages[] = {
+        {"art/5.bundle", read("art/5.bundle").substr(0, 3000), "cut short"},
+        {"art/5.bundle", read("art/2.bundle"), "it holds the art of 2, not of 5"},
+        {"art/5.bundle", platform::Bundle::serialize("5", {platform::testPack().serialize()}), "it lacks the clip"},
+        {"sounds/5lvl/iron.mp3", read("sounds/5lvl/iron.mp3").substr(0, 3000), "cut short"},
+        {"sounds/5lvl/lvl5_loops.loops", read("sounds/5lvl/lvl5_loops.loops").substr(0, 3000), "cut short"},
+        {description, flipped, "damaged"},
+        {description, std::nullopt, "there is no such file"},
+        {description, resealed(description, "start='2' end='20'", "start='-99999' end='20'"), "from frame -99999"},
+        {description, resealed(description, "start='2' end='20'", "start='2' end='9999'"), "its clip has 68"},
+    };
+    for (const auto& [file, replacement, reason] : damages) {
+        const ChangedAssets changed(file, replacement);
         walk::Setup setup = InScene::atSlot(5);
-        const fs::path real = fs::canonical(std::exchange(setup.folderOfAssets, copy.path()) / "assets");
-        fs::copy(real, copy.path() / "assets", fs::copy_options::recursive);
-        platform::Disk().replace(copy.path() / "assets" / file, platform::readFile(real / file).substr(0, 3000));
+        setup.folderOfAssets = changed.copy.path();
 
         testing::internal::CaptureStderr();
         Player player(setup);
         player.runFrames(10);
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(file));
-        EXPECT_EQ(currentPlace(), "select");
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+            testing::AllOf(testing::HasSubstr("cannot load " + (changed.copy.path() / "assets" / file).string()),
+                testing::HasSubstr(reason)));
+        EXPECT_EQ(currentPlace(), "select") << file;
         EXPECT_EQ(game().currLevel, nullptr);
         EXPECT_FALSE(isShown("load_paw"));
+    }
+}
+
+TEST(Loading, DamagedBuiltInArtOrDescriptionStopsTheStartWithTheNameOfTheFile)
+{
+    const std::string description = "descriptions/menu/mainmenuMox.desc";
+    platform::Bytes flipped = ChangedAssets::read(description);
+    flipped.back() ^= 1;
+    const std::pair<std::string, platform::Bytes> damages[] = {
+        {description, flipped},
+        {description, ChangedAssets::resealed(description, "start='1' end='38'", "start='1' end='3800'")},
+        {"art/builtin.bundle", ChangedAssets::read("art/5.bundle")},
+    };
+    for (const auto& [file, replacement] : damages) {
+        const ChangedAssets changed(file, replacement);
+        walk::Setup setup;
+        setup.folderOfAssets = changed.copy.path();
+        EXPECT_THAT([&] { Player player(setup); },
+            testing::ThrowsMessage<platform::LoadError>(testing::HasSubstr("assets/" + file)));
     }
 }
 

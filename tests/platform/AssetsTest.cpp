@@ -10,7 +10,7 @@ using testing::HasSubstr;
 namespace {
 
 struct Loading : testing::Test {
-    Loading() { host.disk().write(folder.path() / "whole", Bundle::serialize({testPack().serialize()})); }
+    Loading() { host.disk().write(folder.path() / "whole", Bundle::serialize("test", {testPack().serialize()})); }
 
     TemporaryFolder folder;
     HeadlessHost host {{{800, 600}, folder.path(), folder.path()}};
@@ -61,10 +61,11 @@ TEST(Damage, EveryTruncationAndEveryChangedByteIsALoadError)
     store.flush();
 
     const std::pair<Bytes, std::function<void(ByteView)>> files[] = {
-        {Bundle::serialize({testPack().serialize()}), Bundle::parse},
+        {Bundle::serialize("test", {testPack().serialize()}), Bundle::parse},
         {serializeLoopBundle({{"hum", {false, "12345678"}}}), parseLoopBundle},
         {readFile(findFolderOfAssets() / "assets/sounds/5lvl/switch.mp3"), measureMp3},
         {readFile(folder.path() / "save"), Store::parse},
+        {Markup::seal("<object name='a'><animation name='idle' start='1' end='0'/></object>"), Markup::parseSealed},
     };
     for (const auto& [whole, parse] : files) {
         EXPECT_NO_THROW(parse(whole));
@@ -94,7 +95,7 @@ TEST(Damage, ABundleWithARightChecksumIsStillNotTrustedWithItsIndices)
     for (const auto& mistake : mistakes) {
         Pack pack = testPack();
         mistake(pack);
-        EXPECT_THROW(Bundle::parse(Bundle::serialize({pack.serialize()})).holdPages(), LoadError)
+        EXPECT_THROW(Bundle::parse(Bundle::serialize("test", {pack.serialize()})).holdPages(), LoadError)
             << &mistake - mistakes;
     }
 }

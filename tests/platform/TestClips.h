@@ -37,7 +37,7 @@ inline Pack testPack()
 
 inline Bundle testBundle()
 {
-    return Bundle::parse(Bundle::serialize({testPack().serialize()}));
+    return Bundle::parse(Bundle::serialize("test", {testPack().serialize()}));
 }
 
 } // namespace platform

@@ -127,7 +127,7 @@ TEST_F(Timeline, ABundleMustHoldWhatItsDescriptionAndTheClipTableNeed)
 
 TEST_F(Timeline, BakingAgainGivesTheVeryBytesThatTheBuildMade)
 {
-    const auto again = platform::Bundle::serialize({BakedArt(MOX_PROJECT, "5", project).pack.serialize()});
+    const auto again = platform::Bundle::serialize("5", {BakedArt(MOX_PROJECT, "5", project).pack.serialize()});
     const Path built = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/art/5.bundle";
     EXPECT_TRUE(again == readSource(built));
 }

@@ -45,7 +45,7 @@ BakedArt::BakedArt(const Path& project, const std::string& folderName, const Pat
     }
 
     pack = packFilms(films);
-    bundle = platform::Bundle::parse(platform::Bundle::serialize({pack.serialize()}));
+    bundle = platform::Bundle::parse(platform::Bundle::serialize(mox::contentName(content), {pack.serialize()}));
     // Unpacked now, because the sheets read the pages from several threads.
     for (const auto& page : bundle.holdPages())
         page->pixels();
@@ -130,7 +130,7 @@ Image photograph(const platform::Node& node, const Rect& area, double scale)
 platform::Bytes linkBuiltIn(const Path& project, const std::vector<platform::Bytes>& packs)
 {
     const Where where {project / "assets/art/builtin"};
-    platform::Bytes file = platform::Bundle::serialize(packs);
+    platform::Bytes file = platform::Bundle::serialize(mox::contentName(mox::builtIn), packs);
     try {
         const auto bundle = platform::Bundle::parse(file);
         for (const mox::ClipRow& row : mox::clipTable()) {

@@ -2,6 +2,8 @@
 
 #include "art/BakedArt.h"
 #include "common/Files.h"
+#include "data/Content.h"
+#include "platform/Markup.h"
 #include "sound/BakedSounds.h"
 
 #include <iostream>
@@ -13,14 +15,15 @@ using namespace studio;
 constexpr std::string_view usage = "usage: mox-bake art PROJECT FOLDER CARDS OUTPUT\n"
                                    "       mox-bake link PROJECT OUTPUT PACK...\n"
                                    "       mox-bake sound PROJECT FOLDER BUILD FINGERPRINTS\n"
-                                   "       mox-bake twins STAMP FINGERPRINTS...\n";
+                                   "       mox-bake twins STAMP FINGERPRINTS...\n"
+                                   "       mox-bake description SOURCE OUTPUT\n";
 
 void bakeArt(const Path& project, const std::string& folder, const Path& cards, const Path& output)
 {
     const BakedArt art(project, folder, cards);
     if (folder.starts_with("builtin/"))
         return writeFile(output, art.pack.serialize());
-    writeFile(output, platform::Bundle::serialize({art.pack.serialize()}));
+    writeFile(output, platform::Bundle::serialize(mox::contentName(art.content), {art.pack.serialize()}));
     std::filesystem::create_directories(cards);
     platform::savePng(art.card(), cardFile(cards, art.content));
 }
@@ -30,6 +33,19 @@ void bakeSounds(const Path& project, const std::string& folder, const Path& buil
     const BakedSounds sounds(project, folder);
     sounds.checkComplete();
     writeFile(fingerprints, sounds.write(build));
+}
+
+// Sealed, so that the game finds damage before it uses any of it. A description that is not even markup stops the
+// build.
+void bakeDescription(const Path& source, const Path& output)
+{
+    const std::string text = readSource(source);
+    try {
+        platform::Markup::parse(text);
+    } catch (const platform::LoadError& error) {
+        throw SourceError({source}, error.what());
+    }
+    writeFile(output, platform::Markup::seal(text));
 }
 
 std::vector<std::string> readAll(std::span<const std::string> files)
@@ -47,6 +63,8 @@ bool run(const std::string& command, std::span<const std::string> arguments)
         writeFile(arguments[1], linkBuiltIn(arguments[0], readAll(arguments.subspan(2))));
     } else if (command == "sound" && arguments.size() == 4) {
         bakeSounds(arguments[0], arguments[1], arguments[2], arguments[3]);
+    } else if (command == "description" && arguments.size() == 2) {
+        bakeDescription(arguments[0], arguments[1]);
     } else if (command == "twins" && !arguments.empty()) {
         std::string all;
         for (const std::string& some : readAll(arguments.subspan(1)))

@@ -31,15 +31,6 @@ SDL_Window* openWindow(const char* title, Size size, bool fullscreen)
     return window;
 }
 
-std::filesystem::path userDataFolder()
-{
-    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", "mox"), SDL_free);
-    if (folder)
-        return folder.get();
-    report(std::string("no folder for the save, so it goes into the working directory (") + SDL_GetError() + ")");
-    return std::filesystem::current_path();
-}
-
 int keyCode(SDL_Keycode key)
 {
     switch (key) {
@@ -88,7 +79,7 @@ SdlHost::SdlHost(const char* title, const Options& options)
     , hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor)
     , painter(window.get())
     , speakers(openAudioDevice())
-    , platform(*this, {screen, folderOfAssets, userDataFolder(), std::random_device()(), std::launch::async})
+    , platform(*this, {screen, folderOfAssets, makeDataFolder("mox"), std::random_device()(), std::launch::async})
 {
     SdlHost::lockLandscape();
 }
