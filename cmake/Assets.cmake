@@ -4,11 +4,6 @@ set(project ${PROJECT_SOURCE_DIR})
 set(baked ${PROJECT_BINARY_DIR}/assets)
 set(scratch ${PROJECT_BINARY_DIR}/baking)
 
-if(MOX_BAKED_ASSETS)
-    file(CREATE_LINK ${MOX_BAKED_ASSETS} ${baked} SYMBOLIC)
-    return()
-endif()
-
 function(mox_copy_asset from to)
     add_custom_command(OUTPUT ${baked}/${to} DEPENDS ${from} COMMENT "" COMMAND ${CMAKE_COMMAND} -E copy ${from} ${baked}/${to})
     set(outputs ${outputs} ${baked}/${to} PARENT_SCOPE)

@@ -62,9 +62,12 @@ protected:
         std::weak_ptr<Subscription> subscription;
     };
 
-    // A hint marker of a stage. Delays are in units of 2800 ms.
+    // A hint marker of a stage. Delays are in units of 2800 ms. Given a thing in place of a point, it shows the
+    // middle of the thing's circle.
     struct Marker {
         static Marker tap(Point at, double delay = 0) { return {HelpSign::Type::Tap, at, {}, delay}; }
+        static Marker tap(const TapArea& area, double delay = 0) { return tap(area->area().centre, delay); }
+        static Marker tap(const Drawer& drawer, double delay = 0) { return tap(drawer->tapArea().centre, delay); }
         static Marker hold(Point at, double delay = 0) { return {HelpSign::Type::Hold, at, {}, delay}; }
         static Marker swipe(Point from, Point to, double delay = 0) { return {HelpSign::Type::Swipe, from, to, delay}; }
 
@@ -101,7 +104,7 @@ protected:
     void addRasterised(const std::string& name, Point at, const NodePtr& layer = view().backLayer,
         platform::Colour ground = platform::white, platform::Size = {});
     // Any other node, such as a built-in clip or a veil.
-    Node* addNode(NodePtr, const NodePtr& layer);
+    Node* addNode(const NodePtr&, const NodePtr& layer);
 
     // Reports. A handler is bound to the object, replaces its earlier one, and arms what its report needs: taps
     // (and a drawer's toggles) are reported from then on, while the object takes them.
@@ -148,6 +151,7 @@ protected:
     // Markers; delays are in units of 2800 ms.
     static void show(const Marker&);
     static void tapHint(Point at, double delay = 0) { show(Marker::tap(at, delay)); }
+    template<typename Target> static void tapHint(const Target& target) { show(Marker::tap(target)); }
     static void holdHint(Point at, double delay = 0) { show(Marker::hold(at, delay)); }
     static void swipeHint(Point from, Point to, double delay = 0) { show(Marker::swipe(from, to, delay)); }
     // Shows the marker of the first step not yet taken, or of the last one.

@@ -102,7 +102,7 @@ class Level11 : public Level {
     void tickIfDue()
     {
         const int due = firstSound ? swing().first : swing().middle;
-        if (sounds().menuSounds || metronome->currFrame < due || metronome->currFrame >= due + tickWindow)
+        if (sounds().menuSounds() || metronome->currFrame < due || metronome->currFrame >= due + tickWindow)
             return;
         sounds().playSound(swing().tick);
         firstSound = !firstSound;

@@ -55,7 +55,7 @@ Level::DragObject Level::addDragObject(const std::string& name, Circle grabArea,
 Level::MovingImage Level::addMovingImage(
     const std::string& name, Point start, Point speed, double limit, const NodePtr& layer)
 {
-    const auto moving = std::make_shared<LoopedImage>(Data::requireImage(name), start, speed.x, limit, speed.y);
+    auto moving = std::make_shared<LoopedImage>(Data::requireImage(name), start, speed.x, limit, speed.y);
     moving->setName(name);
     layer->addChild(moving->image);
     unpooled.push_back(moving);
@@ -90,7 +90,7 @@ void Level::addRasterised(
     pictures.push_back(bitmap);
 }
 
-Node* Level::addNode(NodePtr node, const NodePtr& layer)
+Node* Level::addNode(const NodePtr& node, const NodePtr& layer)
 {
     layer->addChild(node);
     pictures.push_back(node);

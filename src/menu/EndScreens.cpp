@@ -36,6 +36,7 @@ void Menu::fadeIn(const AnimatablePtr& screen, Action whenOpen)
 
 void Menu::winMenu()
 {
+    game().arriveAt(Location::WinScreen);
     const Markup& variant = nextLevelIsSpecial() ? Data::specWinMenu
         : onLastLevel()                          ? Data::specWinMenuEnd
                                                  : Data::winMenuDesc;
@@ -101,6 +102,7 @@ void Menu::restart()
 
 void Menu::setFail()
 {
+    game().arriveAt(Location::FailScreen);
     deleteAll(buttons);
     sounds().fadeSoundsAway();
     sounds().playEmbedSound("lose");

@@ -34,9 +34,8 @@ void Menu::openAchievMenu()
         sounds().playMenuMusic1("achiev");
     inAchievMenu = true;
     noAchievOpened = true;
-    game().backDirection = BackDirection::Main;
+    game().arriveAt(Location::Gallery);
     clearIt();
-    sounds().menuSounds = true;
 
     addPicture(byLayout("backgAchievements2", "xphone_backgAchievements"), Place {{-44, -86}, {-34, -71}}.here(),
         view().backLayer);

@@ -13,7 +13,7 @@ double Menu::inFromScreenEdge()
 
 void Menu::addOnscreenUI()
 {
-    game().backDirection = BackDirection::Select;
+    game().arriveAt(Location::Scene);
     deleteAll(buttons);
     setHintnumber();
     addButton("onscr_backbutt", {29 + inFromScreenEdge(), -87}, [this] { backToMain(); });

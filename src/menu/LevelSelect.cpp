@@ -26,12 +26,11 @@ void Menu::openLevelSelect2(std::optional<int> page)
             std::ranges::for_each(*list, &Button::pause);
         return;
     }
-    game().backDirection = BackDirection::Main;
+    game().arriveAt(Location::LevelSelect);
     inAchievMenu = false;
     pageNumb = Data::pageOpened = page.value_or(Data::pageOpened);
     clearIt();
     view().setMenuOffsets();
-    sounds().menuSounds = true;
 
     const NodePtr& layer = view().mainLayer;
     addPicture(
@@ -72,10 +71,9 @@ void Menu::turnPage(int by)
 void Menu::chooseLevel(int slot)
 {
     buttChosen = slot;
-    game().loading = true;
+    game().arriveAt(Location::Loading);
     delayTimer = runtime().clock.after(100, [this] { game().startLevel(buttChosen); });
     clearIt();
-    sounds().menuSounds = false;
     sounds().playEmbedSound("enter lvl");
     game().addLoadImage();
 }

@@ -8,7 +8,7 @@ void Menu::openMain()
     if (inAchievMenu)
         sounds().playMenuMusic1("main");
     inAchievMenu = false;
-    game().backDirection = BackDirection::Exit;
+    game().arriveAt(Location::MainMenu);
     clearIt();
     view().setMenuOffsets();
     addPicture(byLayout("mainmenu_back_new", "xphone_mainmenu_back"), Place {{-889, -48}, {-408, -44}}.here(),
@@ -58,7 +58,7 @@ void Menu::openPrivacyPolicy()
 void Menu::showAuthors()
 {
     clearIt();
-    game().backDirection = BackDirection::Main;
+    game().arriveAt(Location::Authors);
     addPicture(byLayout("authors", "xphone_authors"), {268, -137}, view().backLayer);
     addButton("auth_backbutt", {230, 40}, [this] { backToMain(); });
 }

@@ -64,13 +64,13 @@ void Menu::resetMenu()
 
 void Menu::backToMain()
 {
-    game().backDirection == BackDirection::Main ? openMain() : game().endLevel();
+    game().backDirection() == BackDirection::Main ? openMain() : game().endLevel();
     sounds().playEmbedSound("back arrow");
 }
 
 void Menu::addSoundToggle()
 {
-    const BackDirection where = game().backDirection;
+    const BackDirection where = game().backDirection();
     const Point at = where == BackDirection::Select ? Point {1233 - inFromScreenEdge(), 24}
         : where == BackDirection::Main              ? Place {{942.5, 51}, {1141, 38}}.here()
                                                     : Place {{900, 230}, {1085, 250}}.here();
@@ -98,10 +98,10 @@ void Menu::phoneBackButton(platform::KeyEvent& key)
     };
     const bool isBack = key.code == platform::keys::back;
     // A held key's repeats must not close the game, and no menu may open under a scene that is still loading.
-    if (isBack && (!std::exchange(phoneBackSwitcher, false) || game().loading))
+    if (isBack && (!std::exchange(phoneBackSwitcher, false) || game().loading()))
         return consume();
     sounds().playEmbedSound("back arrow");
-    if (!isBack || game().backDirection == BackDirection::Exit)
+    if (!isBack || game().backDirection() == BackDirection::Exit)
         return;
     consume();
     game().inScene() ? game().endLevel() : openMain();

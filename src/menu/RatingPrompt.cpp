@@ -7,6 +7,7 @@ namespace mox {
 
 void Menu::addCreditsButton()
 {
+    game().arriveAt(Location::Credits);
     const auto backToMainFromCredits = [this] {
         backToMain();
         promptRating();

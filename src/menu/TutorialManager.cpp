@@ -41,7 +41,7 @@ void awaitSwipe(AnimatableObject& object, Direction direction, const Lesson& les
 
 TutorialManager::TutorialManager()
 {
-    sounds().menuSounds = false;
+    game().arriveAt(Location::Tutorial);
     fadeVeil(0.2, 1, [this] { TutorialManager::setUp(); });
 }
 

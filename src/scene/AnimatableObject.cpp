@@ -62,7 +62,7 @@ void AnimatableObject::setAnimation(std::string_view type)
     isAnimated = animStart != animEnd;
     isLooped = animation->attribute("loop") == "yes";
     const std::string_view sound = animation->attribute("sound");
-    if (!sound.empty() && (game().backDirection == BackDirection::Exit || !sounds().menuSounds))
+    if (!sound.empty() && (game().backDirection() == BackDirection::Exit || !sounds().menuSounds()))
         sounds().playSound(sound);
     image->gotoAndStop(currFrame);
 }

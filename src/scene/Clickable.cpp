@@ -11,7 +11,7 @@ Clickable::Clickable(std::string id)
 {
     // On the display, not on the game: scenes rely on a swipe being judged before the tap that ends it.
     onRelease = runtime().stage->on(Pointer::Release, [this](PointerEvent&) {
-        if (!sounds().menuSounds && takes(view().pointer()))
+        if (!sounds().menuSounds() && takes(view().pointer()))
             report(true);
     });
 }

@@ -19,6 +19,7 @@ public:
     void setClickableArea(Point centre, double radius);
     void setClickable(bool);
     bool takes(Point point) const { return onClick && circle.surrounds(point); }
+    const Circle& tapArea() const { return circle; }
     const Node* picture() const { return shown.get(); }
 
     void deactivate() override { setClickable(false); }

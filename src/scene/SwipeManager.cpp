@@ -29,7 +29,7 @@ void SwipeManager::setClickable(bool on)
 void SwipeManager::press()
 {
     const bool touching = bool(onRelease);
-    if (touching || !clickable || sounds().menuSounds || !circle.touches(view().pointer()))
+    if (touching || !clickable || sounds().menuSounds() || !circle.touches(view().pointer()))
         return;
     start = Circle::truncated(view().pointer());
     distance = 0;

@@ -96,7 +96,6 @@ void Game::openMenu()
 {
     Data::unload();
     menu->openMain();
-    soundManager->menuSounds = true;
 }
 
 void Game::update()
@@ -160,9 +159,34 @@ void Game::toggleMute()
         wasMutedBefore = !wasMutedBefore;
 }
 
-bool Game::inTutorial() const
+void Game::arriveAt(Location where)
 {
-    return dynamic_cast<const TutorialManager*>(currLevel.get()) != nullptr;
+    if (where == Location::Loading && here != Location::Loading)
+        backWhileLoading = backDirection();
+    here = where;
+}
+
+BackDirection Game::backDirection() const
+{
+    switch (here) {
+    case Location::MainMenu:
+    case Location::Tutorial: return BackDirection::Exit;
+    case Location::Authors:
+    case Location::Gallery:
+    case Location::LevelSelect: return BackDirection::Main;
+    case Location::Loading: return backWhileLoading;
+    case Location::Scene:
+    case Location::WinScreen:
+    case Location::FailScreen:
+    case Location::Credits: return BackDirection::Select;
+    }
+    return BackDirection::Exit;
+}
+
+bool Game::onMenuScreen() const
+{
+    return here == Location::MainMenu || here == Location::Authors || here == Location::Gallery
+        || here == Location::LevelSelect;
 }
 
 void Game::replaceLevel(std::shared_ptr<ILevel> next)
@@ -182,7 +206,7 @@ void Game::startLevel(int number, bool restart)
     replaceLevel(makeScene(tempNumber));
     view->normalizeView();
     addFrames();
-    loading = true;
+    arriveAt(Location::Loading);
     if (restart) {
         soundManager->isRestarting = true;
         proceedStarting2();
@@ -194,7 +218,6 @@ void Game::startLevel(int number, bool restart)
             abandonLoading("cannot load " + artBundlePath(tempNumber) + ": this scene is not in the game yet");
         });
     }
-    soundManager->menuSounds = false;
 }
 
 void Game::proceedStarting()
@@ -205,7 +228,7 @@ void Game::proceedStarting()
 
 void Game::proceedStarting2()
 {
-    loading = false;
+    arriveAt(Location::Scene);
     view->normalizeView();
     soundManager->noMoreMusic = false;
     currLevel->setUp();
@@ -218,7 +241,6 @@ void Game::proceedStarting2()
 void Game::abandonLoading(const std::string& reason)
 {
     platform::report(reason);
-    loading = false;
     removePawImage();
     endLevel();
 }

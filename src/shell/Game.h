@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/Location.h"
 #include "shell/Platform.h"
 #include "shell/Services.h"
 
@@ -15,13 +16,6 @@ class Console;
 class HelpSign;
 class ILevel;
 class Menu;
-
-// Where the back button and the back key lead from the place the player is in.
-enum class BackDirection {
-    Exit, // The main menu and the tutorial.
-    Main, // A screen opened from the main menu.
-    Select, // A scene, with its win and failure screens and the credits.
-};
 
 // The root of the display. It owns the long-lived services and starts, restarts and ends scenes.
 class Game : public Node {
@@ -57,8 +51,14 @@ public:
     // The player's own choice, which the silence while the focus is away does not change.
     bool playerMuted() const;
     void toggleMute();
-    bool inScene() const { return backDirection == BackDirection::Select; }
-    bool inTutorial() const;
+    // Where the player is, and what follows from it.
+    void arriveAt(Location);
+    Location location() const { return here; }
+    BackDirection backDirection() const;
+    bool inScene() const { return backDirection() == BackDirection::Select; }
+    bool inTutorial() const { return here == Location::Tutorial; }
+    bool loading() const { return here == Location::Loading; }
+    bool onMenuScreen() const;
 
     std::shared_ptr<View> view;
     std::unique_ptr<Menu> menu;
@@ -72,8 +72,6 @@ public:
     int dt = 0; // Milliseconds between the last two ticks.
     bool needsFrames = false; // A wide screen: side bars in scenes, and the wide menu layout.
     bool threeQuarters = false; // A tall screen: bars above and below.
-    bool loading = false; // From the choice of a slot until its scene is set up.
-    BackDirection backDirection = BackDirection::Exit;
 
 private:
     void startUp();
@@ -86,6 +84,8 @@ private:
     void replaceLevel(std::shared_ptr<ILevel>);
     void showBars(const Rect& first, const Rect& second);
 
+    Location here = Location::MainMenu;
+    BackDirection backWhileLoading = BackDirection::Main; // From the place where the slot was chosen.
     std::unique_ptr<Console> console;
     ClipPtr loadImage;
     std::shared_ptr<platform::Shape> frames;

@@ -40,7 +40,7 @@ public:
     void muteUnmute();
 
     bool muted = false;
-    bool menuSounds = true; // Menu mode.
+    static bool menuSounds(); // Menu mode: while a menu screen is up.
     bool noMoreMusic = false; // Set at a scene's end, so that a focus return or an unmute brings no music back.
     bool isRestarting = false;
     int musicPlayin = 1; // Which of its two tracks the bathroom's radio plays.

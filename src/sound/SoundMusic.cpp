@@ -30,7 +30,7 @@ void MainSoundManager::startSounds()
 {
     const bool restarting = isRestarting;
     isRestarting = false;
-    if (menuSounds)
+    if (menuSounds())
         return playMenuMusic1();
     if (noMoreMusic)
         return restarting ? void() : fadeSoundsAway();
@@ -70,9 +70,13 @@ void MainSoundManager::playMusic2()
     noMoreMusic = false;
 }
 
+bool MainSoundManager::menuSounds()
+{
+    return game().onMenuScreen();
+}
+
 void MainSoundManager::playMenuMusic1(std::string_view menu)
 {
-    menuSounds = true;
     playMenuTrack(menu == "achiev" ? "achiev music" : "menu music");
 }
 

@@ -100,6 +100,23 @@ TEST(Lifetimes, WhatARoomKeepsMakingItDoesNotKeepForever)
     EXPECT_LE(game().currLevel->objectsPool().size(), before + 1);
 }
 
+TEST_F(Scene, TheLadderShowsTheFirstStepNotTakenAndAMarkerFindsItsThing)
+{
+    using Marker = OpenScene::Marker;
+    const auto lastMarker = [] { return game().hints.back()->corner + HelpSign::fingertip; };
+    const std::pair<std::array<bool, 3>, Point> cases[]
+        = {{{false, false, false}, {1, 1}}, {{true, false, true}, {2, 2}}, {{true, true, true}, {3, 3}}};
+    for (const auto& [taken, shown] : cases) {
+        scene->climb(
+            {{taken[0], Marker::tap({1, 1})}, {taken[1], Marker::tap({2, 2})}, {taken[2], Marker::tap({3, 3})}});
+        EXPECT_EQ(lastMarker(), shown);
+    }
+    scene->tapHint(scene->addTapArea("mouse", {655, 255}, 80));
+    EXPECT_EQ(lastMarker(), (Point {655, 255}));
+    scene->tapHint(scene->addDrawer("Lvl5_switcher", {188, -81}, {{423, 258}, 65}));
+    EXPECT_EQ(lastMarker(), (Point {423, 258}));
+}
+
 TEST_F(Scene, TheEndOfAHintPauseLiftsEveryBlockOnHints)
 {
     scene->showHint();

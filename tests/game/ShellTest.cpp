@@ -123,7 +123,7 @@ struct ChangedAssets {
     static platform::Bytes resealed(const std::string& file, const std::string& from, const std::string& to)
     {
         const platform::Bytes sealed = read(file);
-        std::string text = sealed.substr(sealed.find("<"));
+        std::string text = sealed.substr(sealed.find('<'));
         text.replace(text.find(from), from.size(), to);
         return Markup::seal(text);
     }

@@ -17,7 +17,8 @@ struct OpenScene : Level {
         Level::addMovingImage, Level::addVeil, Level::onTap, Level::onToggle, Level::onSwipe, Level::onDrop,
         Level::onLoopEnd, Level::whenEnds, Level::play, Level::arm, Level::disarm, Level::takeTaps, Level::after,
         Level::afterFrames, Level::everyFrame, Level::tween, Level::stopClicks, Level::beginWin, Level::setWinTimer,
-        Level::setFail, Level::noHint;
+        Level::setFail, Level::noHint, Level::climb, Level::tapHint;
+    using Marker = Level::Marker;
 };
 
 struct InScene : testing::Test {

@@ -36,7 +36,8 @@ TEST_F(Walkthrough, EveryKindOfFactCanFailAndSaysWhatItSaw)
             {"hints 9", "10"}, {"achievement 5", "it locked"}, {"saved levelopened 6", "5"}};
     for (const auto& [fact, saw] : cases) {
         const auto failure = walk::play(read("case a b\nslot 5\nmove 0 0\nexpect " + fact).at(0));
-        EXPECT_THAT(failure.value_or(""), EndsWith("test.walk:4: case a b: expected " + fact + ", saw " + saw));
+        const std::string expected = std::string("test.walk:4: case a b: expected ").append(fact).append(", saw ");
+        EXPECT_THAT(failure.value_or(""), EndsWith(expected + saw));
     }
 }
 

@@ -86,7 +86,7 @@ TEST(Mixer, AScenesMusicAndEffectsAreHeardAtTheirVolumesAndDoNotClip)
     const Samples heard = record(0, [&](SdlHost& host) {
         const mox::Main application;
         mox::game().menu->chooseLevel(5);
-        while (mox::game().loading)
+        while (mox::game().loading())
             host.runFrame();
         for (const char* id : {"iron", "blackout", "win"})
             mox::sounds().playSound(id);

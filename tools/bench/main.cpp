@@ -132,7 +132,7 @@ private:
         double longestFrame = 0;
         const auto timing = runtime().assets.answered.listen([&] { loading = watch.milliseconds(); });
         game().startLevel(slot);
-        while (game().loading) {
+        while (game().loading()) {
             const Stopwatch frame;
             host.runFrame();
             longestFrame = std::max(longestFrame, frame.milliseconds());

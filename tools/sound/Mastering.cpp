@@ -47,6 +47,8 @@ double loudnessOf(const Track& track, std::size_t window)
 void limit(Track& track, bool loops)
 {
     const std::size_t size = track.size();
+    if (size == 0)
+        return;
     std::vector<double> gains(size);
     for (std::size_t i = 0; i < size; ++i)
         gains[i] = ceiling / std::max<double>({ceiling, std::abs(track.sides[0][i]), std::abs(track.sides[1][i])});

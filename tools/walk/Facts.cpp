@@ -183,16 +183,19 @@ bool isShown(std::string_view clipOrObjectName)
 
 std::string currentPlace()
 {
-    const Menu& menu = *game().menu;
-    if (game().loading)
-        return "loading";
-    if (game().inTutorial())
-        return "tutorial";
-    if (game().inScene())
-        return menu.background ? "win" : menu.failAnimation ? "fail" : isShown("end_credits") ? "credits" : "scene";
-    if (game().backDirection == BackDirection::Exit)
-        return "main";
-    return isShown("auth_backbutt") ? "authors" : isShown("achievBackButt") ? "gallery" : "select";
+    switch (game().location()) {
+    case Location::MainMenu: return "main";
+    case Location::Authors: return "authors";
+    case Location::Gallery: return "gallery";
+    case Location::LevelSelect: return "select";
+    case Location::Loading: return "loading";
+    case Location::Tutorial: return "tutorial";
+    case Location::Scene: return "scene";
+    case Location::WinScreen: return "win";
+    case Location::FailScreen: return "fail";
+    case Location::Credits: return "credits";
+    }
+    return "nowhere";
 }
 
 Fact readFact(Words& words)

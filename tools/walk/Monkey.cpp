@@ -103,7 +103,7 @@ private:
     {
         if (game().menu->background && game().menu->failAnimation)
             throw Mismatch("one end screen", "both");
-        if (isShown("load_paw") && !game().loading && !game().inScene())
+        if (isShown("load_paw") && !game().loading() && !game().inScene())
             throw Mismatch("no paw over a menu", "one");
         const auto save = player.savedValues();
         for (const auto& [key, before] : lastSave) {

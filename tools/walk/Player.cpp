@@ -74,7 +74,7 @@ Player::Player(Setup setup)
     if (settings.slot == 0)
         return;
     game().menu->chooseLevel(settings.slot);
-    waitUntil([] { return !game().loading; });
+    waitUntil([] { return !game().loading(); });
 }
 
 void Player::launch(bool firstTime)

@@ -113,6 +113,8 @@ void saveStrip(Player& player, const std::string& file, int count, int framesApa
     platform::savePng(page, file);
 }
 
+// The analyzer takes the steps that std::function holds for leaks.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 Step readStep(Words& words)
 {
     const std::string verb = words.word();
@@ -143,6 +145,7 @@ Step readStep(Words& words)
         action(player);
     };
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 } // namespace
 
