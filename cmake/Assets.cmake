@@ -9,10 +9,13 @@ function(mox_copy_asset from to)
     set(outputs ${outputs} ${baked}/${to} PARENT_SCOPE)
 endfunction()
 
+# Under the sanitizers the bakers run on the libraries' leaks too.
+set(bakeLauncher ${CMAKE_COMMAND} -E env LSAN_OPTIONS=suppressions=${project}/cmake/third-party-leaks.supp)
+
 function(mox_bake kind folder)
     cmake_parse_arguments(PARSE_ARGV 2 "" "" "" "ARGUMENTS;OUTPUT;DEPENDS")
     add_custom_command(OUTPUT ${_OUTPUT} DEPENDS mox-bake ${_DEPENDS} COMMENT "Baking ${kind} ${folder}" VERBATIM
-        COMMAND mox-bake ${kind} ${_ARGUMENTS})
+        COMMAND ${bakeLauncher} $<TARGET_FILE:mox-bake> ${kind} ${_ARGUMENTS})
     set(outputs ${outputs} ${_OUTPUT} PARENT_SCOPE)
 endfunction()
 
