@@ -1,6 +1,8 @@
 #include "walk/Player.h"
 
 #include "data/Data.h"
+#include "data/Scenes.h"
+#include "platform/Log.h"
 #include "scene/Clickable.h"
 #include "scene/DrawerLike.h"
 
@@ -93,12 +95,20 @@ void Player::launch(bool firstTime)
         slot.flush();
     }
     headless->stage().pointerMove(pointerOf(1), {});
+    platform::countFaults([this](std::string_view fault) { judge(fault); });
     application = std::make_unique<Main>();
     watchingEnds = view().animationEnded.listen(
         [this](const AnimatableObject& object) { endedAnimations.emplace(object.name(), object.currAnimationType); });
     waitUntil([] {
         return std::ranges::none_of(game().children(), [](const NodePtr& node) { return node->name == "load_paw"; });
     });
+}
+
+void Player::judge(std::string_view fault)
+{
+    const SceneInfo* scene = application && game().currLevel ? sceneInfo(game().tempNumber) : nullptr;
+    if (!scene || !scene->intends(fault))
+        unintendedFaults.emplace_back(fault);
 }
 
 void Player::relaunch()

@@ -62,9 +62,12 @@ public:
 
     platform::Store::Values savedValues() const;
     std::set<std::pair<std::string, std::string>> endedAnimations;
+    // Faults that the scene running at the time did not declare as its story's, over every launch.
+    std::vector<std::string> unintendedFaults;
 
 private:
     void launch(bool firstTime);
+    void judge(std::string_view fault);
     void touchOneOf(const std::vector<const platform::Node*>&, const std::string& what);
     platform::PointerId pointerOf(int finger) const { return settings.touch ? finger : platform::mousePointer; }
 

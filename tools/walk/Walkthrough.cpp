@@ -171,15 +171,11 @@ std::vector<Case> readWalkthrough(const studio::Path& file)
     return cases;
 }
 
-// A fault that the game survived is still a mistake, unless the running scene says that its story relies on it.
-void refuseFaults(Player& player, std::size_t& seen)
+// A fault that the game survived is still a mistake, unless the scene that ran then says that its story relies on it.
+void refuseFaults(const Player& player, std::size_t& seen)
 {
-    const std::vector<std::string>& faults = player.host().faults;
-    for (; seen < faults.size(); ++seen) {
-        const mox::SceneInfo* scene = mox::game().currLevel ? mox::sceneInfo(mox::game().tempNumber) : nullptr;
-        if (!scene || !scene->intends(faults[seen]))
-            throw std::runtime_error("a fault in the game: " + faults[seen]);
-    }
+    if (seen < player.unintendedFaults.size())
+        throw std::runtime_error("a fault in the game: " + player.unintendedFaults[seen++]);
 }
 
 std::optional<std::string> play(const Case& walk)
