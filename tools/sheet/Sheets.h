@@ -13,6 +13,8 @@ struct SheetOptions {
 };
 
 void writeArtSheets(const BakedArt&, const SheetOptions&);
+// pops.txt: where the art pops from one frame to the next, the worst first.
+void writePopList(const BakedArt&, const SheetOptions&);
 void writeSoundSheet(const BakedSounds&, const Path& file);
 
 } // namespace studio
