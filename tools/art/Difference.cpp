@@ -111,6 +111,28 @@ struct Patch {
     }
 };
 
+// Whether a pixel could be made of what lies within a pixel of a place: each of its channels is no further than
+// a little outside their range there. So an edge that moved by part of a pixel looks the same.
+bool nearlyThere(const Raster& picture, Colour wanted, int x, int y)
+{
+    constexpr int slack = unlike / 2;
+    for (int shift = 0; shift < 32; shift += 8) {
+        int least = 255;
+        int most = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int value = int((picture.at(x + dx, y + dy) >> shift) & 0xff);
+                least = std::min(least, value);
+                most = std::max(most, value);
+            }
+        }
+        const int channel = int((wanted >> shift) & 0xff);
+        if (channel < least - slack || channel > most + slack)
+            return false;
+    }
+    return true;
+}
+
 // Marks the pixels of the picture after that no movement of up to about a dozen pixels explains, tile by tile.
 std::vector<bool> unexplained(const Raster& before, const Raster& after)
 {
@@ -132,7 +154,7 @@ std::vector<bool> unexplained(const Raster& before, const Raster& after)
             for (int y = top; y < std::min(top + tile, after.height); ++y) {
                 for (int x = left; x < std::min(left + tile, after.width); ++x)
                     marks[std::size_t(y) * after.width + x]
-                        = distance(after.at(x, y), before.at(x - best.first.x, y - best.first.y)) > unlike;
+                        = !nearlyThere(before, after.at(x, y), x - best.first.x, y - best.first.y);
             }
         }
     }
@@ -201,9 +223,9 @@ Change::Kind kindOf(const Things& before, const Things& after, double& figure)
 {
     if (before.area == 0 && after.area == 0)
         return Change::Kind::NewDesign;
-    if (before.area < 0.2 * after.area)
+    if (before.area < 0.02 * after.area)
         return Change::Kind::Appears;
-    if (after.area < 0.2 * before.area)
+    if (after.area < 0.02 * before.area)
         return Change::Kind::Vanishes;
     const double growth = std::sqrt(after.area / before.area);
     if (growth > 1.25 || growth < 0.8) {
@@ -241,48 +263,65 @@ std::vector<Change> compare(const platform::Image& beforeImage, const platform::
     const Raster before(beforeImage);
     const Raster after(afterImage);
     const int width = after.width;
-    const std::vector<bool> marks = unexplained(before, after);
+    // Both ways round: what is gone is explained by moving whatever was beside it, as what came is by moving it.
+    std::vector<bool> marks = unexplained(before, after);
+    const std::vector<bool> backwards = unexplained(after, before);
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        marks[i] = marks[i] || backwards[i];
     const auto marked = [&](int x, int y) { return marks[std::size_t(y) * width + x]; };
     const Regions clusters(width, after.height, marked, 2);
     const Regions silhouettesBefore(width, after.height, [&](int x, int y) { return before.solidAt(x, y); });
     const Regions silhouettesAfter(width, after.height, [&](int x, int y) { return after.solidAt(x, y); });
 
-    std::vector<Change> changes;
-    for (int number = 1; number < int(clusters.area.size()); ++number) {
-        if (clusters.area[number] < fewestPixels)
-            continue;
-        // The things under the change, and whatever stood where they stand on the other side.
-        std::set<int> sideBefore;
-        std::set<int> sideAfter;
-        double left = width;
-        double top = after.height;
-        double right = 0;
-        double bottom = 0;
-        for (std::size_t i = 0; i < marks.size(); ++i) {
-            if (clusters.label[i] != number)
-                continue;
-            const auto x = double(i % width);
-            const auto y = double(i / width);
-            left = std::min(left, x);
-            top = std::min(top, y);
-            right = std::max(right, x + 1);
-            bottom = std::max(bottom, y + 1);
-            if (silhouettesBefore.label[i] != 0)
-                sideBefore.insert(silhouettesBefore.label[i]);
-            if (silhouettesAfter.label[i] != 0)
-                sideAfter.insert(silhouettesAfter.label[i]);
-        }
-        const std::set<int> touchedBefore = sideBefore;
-        const std::set<int> touchedAfter = sideAfter;
-        for (std::size_t i = 0; i < marks.size(); ++i) {
-            if (touchedAfter.contains(silhouettesAfter.label[i]) && silhouettesBefore.label[i] != 0)
-                sideBefore.insert(silhouettesBefore.label[i]);
-            if (touchedBefore.contains(silhouettesBefore.label[i]) && silhouettesAfter.label[i] != 0)
-                sideAfter.insert(silhouettesAfter.label[i]);
-        }
+    // The places that change, put together where they touch the same things, as the front and back of one that moves.
+    struct Place {
         Change change;
-        change.box = Rect::between(left, top, right, bottom);
-        change.area = clusters.area[number];
+        std::set<int> before;
+        std::set<int> after;
+    };
+    std::vector<Place> places(clusters.area.size());
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        if (clusters.label[i] == 0)
+            continue;
+        Place& place = places[std::size_t(clusters.label[i])];
+        const Rect pixel {double(i % width), double(i / width), 1, 1};
+        place.change.box = place.change.box.united(pixel);
+        place.change.area += 1;
+        if (silhouettesBefore.label[i] != 0)
+            place.before.insert(silhouettesBefore.label[i]);
+        if (silhouettesAfter.label[i] != 0)
+            place.after.insert(silhouettesAfter.label[i]);
+    }
+    const auto share = [](const std::set<int>& one, const std::set<int>& other) {
+        return std::ranges::any_of(one, [&](int number) { return other.contains(number); });
+    };
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        for (std::size_t j = 1; j < i && places[i].change.area > 0; ++j) {
+            Place& into = places[j];
+            if (into.change.area == 0 || !(share(into.before, places[i].before) || share(into.after, places[i].after)))
+                continue;
+            into.change.box = into.change.box.united(places[i].change.box);
+            into.change.area += places[i].change.area;
+            into.before.merge(places[i].before);
+            into.after.merge(places[i].after);
+            places[i].change.area = 0;
+        }
+    }
+
+    std::vector<Change> changes;
+    for (Place& place : places) {
+        if (place.change.area < fewestPixels)
+            continue;
+        // And whatever stood where the things stand on the other side.
+        std::set<int> sideBefore = place.before;
+        std::set<int> sideAfter = place.after;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            if (place.after.contains(silhouettesAfter.label[i]) && silhouettesBefore.label[i] != 0)
+                sideBefore.insert(silhouettesBefore.label[i]);
+            if (place.before.contains(silhouettesBefore.label[i]) && silhouettesAfter.label[i] != 0)
+                sideAfter.insert(silhouettesAfter.label[i]);
+        }
+        Change& change = place.change;
         change.kind
             = kindOf(thingsOf(silhouettesBefore, sideBefore), thingsOf(silhouettesAfter, sideAfter), change.figure);
         changes.push_back(change);

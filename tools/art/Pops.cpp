@@ -51,7 +51,7 @@ const Animation* findAnimation(const Film& film, std::string_view name)
 }
 
 // The frames that the game may show before an animation: where the timeline says it begins; else the rest of any
-// set ("idle", "idle2"), or the frame before it, which may be where another animation leaves the clip.
+// set ("idle", "idle2"), the opening frame, or the frame before it, which may be where another animation ends.
 std::vector<int> framesBefore(const Film& film, const Animation& animation)
 {
     if (const Animation* before = findAnimation(film, animation.from))
@@ -63,8 +63,7 @@ std::vector<int> framesBefore(const Film& film, const Animation& animation)
         if (other.name.starts_with("idle") && other.name.find_first_not_of("0123456789", 4) == std::string::npos)
             frames.push_back(other.first);
     }
-    if (frames.empty())
-        frames.push_back(std::max(1, film.openingFrame));
+    frames.push_back(std::max(1, film.openingFrame));
     return frames;
 }
 
@@ -284,7 +283,7 @@ std::vector<Pop> findPops(const BakedArt& art, const std::function<bool(const st
     pops = joinRuns(std::move(pops));
     std::vector<char> kept(pops.size());
     inParallel(pops.size(), [&](std::size_t i) {
-        const bool movement = pops[i].through - pops[i].before >= 3;
+        const bool movement = pops[i].through - pops[i].after >= 2;
         kept[i] = pops[i].area >= leastArea && (!movement || changesSize(art, area, pops[i]));
     });
     std::vector<Pop> worth;

@@ -8,8 +8,12 @@ namespace studio {
 
 void writePopList(const BakedArt& art, const SheetOptions& options)
 {
-    const auto pops
-        = findPops(art, [&](const std::string& clip) { return clip.find(options.only) != std::string::npos; });
+    // Named as the strips are.
+    const std::string& only = options.only;
+    auto pops = findPops(art,
+        [&](const std::string& clip) { return clip.find(only) != std::string::npos || only.starts_with(clip + "-"); });
+    std::erase_if(
+        pops, [&](const Pop& pop) { return (pop.clip + "-" + pop.animation).find(only) == std::string::npos; });
     std::string text = "# Frames in a row in which something jumps, changes size or design, appears or vanishes.\n"
                        "# Square units of the stage that changed, clip, animation, frames, what, and where.\n";
     for (const Pop& pop : pops)

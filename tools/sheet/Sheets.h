@@ -7,7 +7,7 @@ namespace studio {
 
 struct SheetOptions {
     Path folder;
-    std::string only; // Just the strips whose file names hold this.
+    std::string only; // Just the strips whose file names hold this, and their pops.
     std::vector<std::string> frames; // CLIP:FRAME, each written at full size.
     bool unlabelled = false; // For somebody who is to judge the pictures without being told what they show.
 };
