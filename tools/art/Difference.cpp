@@ -284,7 +284,8 @@ std::vector<Change> compare(const platform::Image& beforeImage, const platform::
         if (clusters.label[i] == 0)
             continue;
         Place& place = places[std::size_t(clusters.label[i])];
-        const Rect pixel {double(i % width), double(i / width), 1, 1};
+        const std::size_t row = i / std::size_t(width);
+        const Rect pixel {double(i % width), double(row), 1, 1};
         place.change.box = place.change.box.united(pixel);
         place.change.area += 1;
         if (silhouettesBefore.label[i] != 0)

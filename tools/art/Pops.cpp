@@ -304,7 +304,7 @@ std::string describe(const Pop& pop)
     if (pop.kind == Change::Kind::Jump)
         kind += " " + formatNumber(std::round(pop.figure)) + " units";
     else if (pop.kind == Change::Kind::Grows || pop.kind == Change::Kind::Shrinks)
-        kind += " x" + formatNumber(pop.figure, 2);
+        kind += " x" + (pop.figure >= 10 ? formatNumber(std::round(pop.figure)) : formatNumber(pop.figure, 2));
     std::string from;
     for (const std::string& other : pop.takesOver)
         from += (from.empty() ? ", taking over from " : " and ") + other;
