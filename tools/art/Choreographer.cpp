@@ -60,6 +60,12 @@ std::function<void(Look&)> restoring(const std::string& property, const Look& re
     };
 }
 
+// "12 cut": from this frame on the scene is seen anew, so that it need not join the frame before.
+bool isCut(const Line& line)
+{
+    return line.words.size() == 2 && line.word(1) == "cut" && line.options.empty();
+}
+
 } // namespace
 
 Choreography Choreographer::read(Rig& rig, const Lines& keyLines, double end)
@@ -90,8 +96,20 @@ void Choreographer::readTimed(const Lines& lines, const Setting& setting)
         if (!line.children.empty())
             line.children[0].refuse("nothing can be indented under a key");
         const Span span {embedded(written.start), embedded(written.end)};
-        line.word(1) == "fx" ? spawn(line, span, setting) : readProperties(line, 1, span, setting);
+        if (isCut(line))
+            cutAt(line, span, setting);
+        else
+            line.word(1) == "fx" ? spawn(line, span, setting) : readProperties(line, 1, span, setting);
     }
+}
+
+void Choreographer::cutAt(const Line& line, Span span, const Setting& setting)
+{
+    if (setting.depth > 0)
+        line.refuse("only an animation can cut to a new view, not a motion or an effect");
+    if (span.length() != 0 || span.start != std::round(span.start))
+        line.refuse("a cut falls on one frame");
+    result.cuts.push_back(span.start);
 }
 
 void Choreographer::readProperties(const Line& line, std::size_t targetWord, Span span, const Setting& setting)

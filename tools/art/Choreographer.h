@@ -28,6 +28,7 @@ private:
     }
 
     void readTimed(const Lines&, const Setting&);
+    void cutAt(const Line&, Span, const Setting&);
     void readProperties(const Line&, std::size_t targetWord, Span, const Setting&);
     void readProperty(const Line&, const Line::Option&, int part, Span, const Setting&);
     void addKeys(const Line&, const Line::Option&, int part, Span, const Setting&);

@@ -93,6 +93,8 @@ Take takeOf(const Line& block, const Description* description)
         take.animation.company[clipNameOf(pieces.front())] = int(numberAt(block.where, pieces.back()));
     }
     take.loops |= block.hasWord("loop", 2) || take.animation.liveLength > 0;
+    take.animation.loops = take.loops;
+    take.animation.from = block.text("from");
     return take;
 }
 
@@ -151,8 +153,11 @@ public:
         film.frames.assign(1, restPicture);
         for (const Take& take : takes) {
             std::vector<Picture> pictures = perform(take, atRest);
-            if (take.animation.liveLength > 0)
+            const bool live = take.animation.liveLength > 0;
+            if (live)
                 pictures = {holdingLive(films.emplace_back(film), take, std::move(pictures))};
+            for (const double cut : take.choreography.cuts)
+                (live ? films.back() : film).cuts.insert((live ? 1 : take.animation.first) + int(cut));
             drawn.resize(std::max<std::size_t>(drawn.size(), take.animation.last));
             film.frames.resize(drawn.size());
             std::ranges::move(pictures, film.frames.begin() + take.animation.first - 1);
@@ -195,6 +200,7 @@ private:
         loop.name += "/" + take.animation.name;
         loop.frames = std::move(pictures);
         loop.animations.clear();
+        loop.cuts.clear();
         Placed placed;
         placed.innerClip = loop.name;
         return {placed};

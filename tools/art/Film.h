@@ -3,6 +3,8 @@
 #include "art/Descriptions.h"
 #include "art/Layout.h"
 
+#include <set>
+
 namespace studio {
 
 // A clip with every frame worked out, still in stage coordinates and still made of drawings.
@@ -13,6 +15,8 @@ struct Film {
         int last = 1;
         int liveLength = 0; // Of the inner loop that keeps a single frame moving.
         std::map<std::string, int> company = {}; // For its strip: the frames of other clips, 0 for one that is gone.
+        bool loops = false;
+        std::string from = {}; // The animation on whose last frame this one begins, if not on the rest.
     };
 
     std::string name;
@@ -21,6 +25,7 @@ struct Film {
     std::optional<Rect> declaredBounds; // In the clip's own units.
     std::optional<Rect> window; // The part of the stage that can ever be seen.
     std::vector<Picture> frames;
+    std::set<int> cuts; // Frames that begin a new view of the scene on purpose, so that nothing pops there.
 
     // For sheets and cards.
     std::vector<Animation> animations;

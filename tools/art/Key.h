@@ -52,6 +52,7 @@ struct Switch {
 struct Choreography {
     std::vector<Key> keys;
     std::vector<Switch> switches;
+    std::vector<double> cuts; // Times at which the view changes on purpose. For the sheets only.
 };
 
 } // namespace studio

@@ -70,7 +70,8 @@ Performance::Performance(Choreography steps, const Posture& start)
 
 Posture Performance::at(double time)
 {
-    const auto& [keys, switches] = choreography;
+    const auto& keys = choreography.keys;
+    const auto& switches = choreography.switches;
     for (; nextKey < keys.size() && keys[nextKey].span.start <= time + tolerance; ++nextKey)
         tracks[keys[nextKey].part][keys[nextKey].channel].begin(keys[nextKey]);
     for (; nextSwitch < switches.size() && switches[nextSwitch].time <= time + tolerance; ++nextSwitch)

@@ -104,6 +104,7 @@ void writeArtSheets(const BakedArt& art, const SheetOptions& options)
     inParallel(strips.size(), [&](std::size_t i) { strips[i](); });
     std::cout << options.folder.string() << ": " << strips.size() << " strips; sprites take "
               << formatNumber(art.megabytes(), 3) << " MB\n";
+    writePopList(art, options);
 }
 
 } // namespace studio

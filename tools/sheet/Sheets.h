@@ -7,12 +7,14 @@ namespace studio {
 
 struct SheetOptions {
     Path folder;
-    std::string only; // Just the strips whose file names hold this.
+    std::string only; // Just the strips whose file names hold this, and their pops.
     std::vector<std::string> frames; // CLIP:FRAME, each written at full size.
     bool unlabelled = false; // For somebody who is to judge the pictures without being told what they show.
 };
 
 void writeArtSheets(const BakedArt&, const SheetOptions&);
+// pops.txt: where the art pops from one frame to the next, the worst first.
+void writePopList(const BakedArt&, const SheetOptions&);
 void writeSoundSheet(const BakedSounds&, const Path& file);
 
 } // namespace studio

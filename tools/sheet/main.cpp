@@ -13,7 +13,7 @@ using namespace studio;
 constexpr std::string_view usage
     = "usage: mox-sheet CONTENT FOLDER [--art | --sounds] [--only TEXT] [--frame CLIP:N]... [--unlabelled]\n"
       "  CONTENT       a number, builtin, one screen (builtin/gallery), a puppet (common/mox) or kit\n"
-      "  --only TEXT   just the strips whose names hold TEXT\n"
+      "  --only TEXT   just the strips and pops whose names hold TEXT\n"
       "  --frame       one frame in place at full size\n"
       "  --unlabelled  numbers in place of names\n";
 
