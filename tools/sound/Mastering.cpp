@@ -58,15 +58,26 @@ void limit(Track& track, bool loops)
     track.shape([&](std::size_t i) { return gains[i]; });
 }
 
-double loopLengthOf(const Line& recipe)
+struct LoopShape {
+    double length = 0;
+    std::vector<double> barLines;
+};
+
+LoopShape loopShapeOf(const Line& recipe)
 {
-    if (recipe.find("length"))
-        return recipe.number("length", 0);
     for (const Line& layer : recipe.children) {
-        if (layer.word(0) == "score")
-            return readScore(layer.where.file.parent_path() / layer.word(1)).length / layer.number("speed", 1);
+        if (layer.word(0) != "score")
+            continue;
+        const Piece piece = readScore(layer.where.file.parent_path() / layer.word(1));
+        const double speed = layer.number("speed", 1);
+        LoopShape shape {recipe.number("length", piece.length / speed), {}};
+        for (const double line : piece.barLines) {
+            if (line / speed < shape.length)
+                shape.barLines.push_back(line / speed);
+        }
+        return shape;
     }
-    return 0;
+    return {recipe.number("length", 0), {}};
 }
 
 } // namespace
@@ -75,7 +86,8 @@ MasteredSound master(const Line& recipe)
 {
     const bool loops = recipe.word(0) != "effect";
     recipe.allowOnly(loops ? "trim length" : "trim", 2);
-    const double loopLength = loops ? loopLengthOf(recipe) : 0;
+    const LoopShape shape = loops ? loopShapeOf(recipe) : LoopShape();
+    const double loopLength = shape.length;
     if (loops && samplesIn(loopLength) == 0)
         recipe.refuse("a loop needs a length= or a score");
 
@@ -91,7 +103,7 @@ MasteredSound master(const Line& recipe)
     if (track.peak() > 0.95F)
         recipe.refuse(inQuotes(recipe.word(1)) + " clips; lower its trim");
 
-    MasteredSound sound {recipe.where, recipe.word(0), recipe.word(1), {}, loudnessOf(track, window)};
+    MasteredSound sound {recipe.where, recipe.word(0), recipe.word(1), {}, loudnessOf(track, window), shape.barLines};
     if (sound.loudness < -50)
         recipe.refuse(inQuotes(recipe.word(1)) + " is as good as silent");
     sound.track.mixIn(track, loops ? 0 : samplesIn(leadIn));
