@@ -59,7 +59,7 @@ void writeSoundSheet(const BakedSounds& baked, const std::string& folder, const 
     for (const Path& prints : filesIn(bakeScratch, ".prints"))
         otherFolders += readSource(prints);
     Page page("sounds", cell, int(baked.sounds.size()), 4, 3);
-    std::cout << "sound\tkind\ts\tLUFS\tdBTP\tDC\tcorrelation\tseam jump\thole\tclick\tnearest\n";
+    std::cout << "sound\tkind\ts\tlevel\tLUFS\tdBTP\tDC\tcorrelation\tseam jump\thole\tclick\tnearest\n";
     for (std::size_t i = 0; i < baked.sounds.size(); ++i) {
         const MasteredSound& sound = baked.sounds[i];
         const Listening& heard = baked.stored[i].listening;
@@ -72,8 +72,9 @@ void writeSoundSheet(const BakedSounds& baked, const std::string& folder, const 
             sound.id + ": " + sound.kind + ", " + formatNumber(sound.track.seconds(), 3) + " s\n" + summary(heard)
                 + "\nnearest " + nearest + (fault ? "; REFUSED" : ""));
         const auto figure = [](double value, int digits) { return "\t" + formatNumber(value, digits); };
-        std::cout << sound.id << '\t' << sound.kind << figure(sound.track.seconds(), 3) << figure(heard.loudness, 3)
-                  << figure(heard.truePeak, 2) << figure(std::max(heard.dc, -99.0), 2) << figure(heard.correlation, 2);
+        std::cout << sound.id << '\t' << sound.kind << figure(sound.track.seconds(), 3) << figure(sound.loudness, 3)
+                  << figure(heard.loudness, 3) << figure(heard.truePeak, 2) << figure(std::max(heard.dc, -99.0), 2)
+                  << figure(heard.correlation, 2);
         if (heard.seam)
             std::cout << figure(heard.seam->jump, 2) << figure(heard.seam->hole, 2) << figure(heard.seam->click, 2);
         else

@@ -60,7 +60,7 @@ std::vector<Demand> allDemands()
 platform::StoredLoop store(const MasteredSound& sound, bool inLoopBundle)
 {
     if (sound.kind == "music" || !inLoopBundle)
-        return {true, encodeMp3(sound.track)};
+        return {true, encodeMp3(sound.track, sound.loops())};
     return {false, platform::Bytes(platform::bytesOf(sound.track.interleaved()))};
 }
 

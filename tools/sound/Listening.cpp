@@ -21,17 +21,6 @@ double energyDecibels(double energy)
     return 10 * std::log10(energy + silent);
 }
 
-// A loop is heard going round, so it is filtered twice over and the second round kept: the wrap is then no edge.
-template<typename Step> Samples filtered(const Samples& side, bool loops, Step step)
-{
-    Samples out(side.size());
-    for (int round = loops ? 0 : 1; round < 2; ++round) {
-        for (std::size_t i = 0; i < side.size(); ++i)
-            out[i] = float(step(side[i]));
-    }
-    return out;
-}
-
 struct Biquad {
     double b0, b1, b2, a1, a2;
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
@@ -118,7 +107,8 @@ private:
     std::vector<double> sums;
 };
 
-double clickAt(const Track& track)
+// loopEnergy is the mean square of the whole loop, of which a click 50 dB under is lost.
+double clickAt(const Track& track, double loopEnergy)
 {
     // The band above 8 kHz, where a step or a lossy coder's smear stands out of almost any music, in 1 ms windows.
     const std::size_t window = samplesIn(0.001);
@@ -146,7 +136,7 @@ double clickAt(const Track& track)
     // The loudest of the loop's own, less the odd one: its hundredth part from the top.
     const auto rank = elsewhere.begin() + std::ptrdiff_t(elsewhere.size() * 99 / 100);
     std::ranges::nth_element(elsewhere, rank);
-    return energyDecibels(atWrap) - energyDecibels(*rank);
+    return energyDecibels(atWrap) - energyDecibels(std::max(*rank, loopEnergy * 1e-5));
 }
 
 Seam seamOf(const Track& track, const EnergyLine& energy, const std::vector<double>& barLines)
@@ -180,7 +170,7 @@ Seam seamOf(const Track& track, const EnergyLine& energy, const std::vector<doub
     for (std::ptrdiff_t at = 0; hole < track.size() && quiet(at); at += std::ptrdiff_t(step))
         hole += step;
 
-    return {jumpAt(0) - largest, secondsOf(std::min(hole, track.size())), clickAt(track)};
+    return {jumpAt(0) - largest, secondsOf(std::min(hole, track.size())), clickAt(track, loudest)};
 }
 
 } // namespace

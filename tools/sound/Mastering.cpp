@@ -1,6 +1,7 @@
 #include "sound/Mastering.h"
 
 #include "sound/Layer.h"
+#include "sound/Listening.h"
 #include "sound/Sampler.h"
 
 #include <algorithm>
@@ -14,7 +15,9 @@ namespace {
 
 constexpr double leadIn = 0.04;
 constexpr double ceiling = 0.7; // Leaves room for the encoder's ripple and for several sounds at once.
-constexpr double mostLimiting = 2; // Beyond 6 dB a hit would lose its snap; it stays quieter instead.
+constexpr double mostLimiting = 4; // Beyond 12 dB a hit would lose its snap; it stays quieter instead.
+// What a coder needs on either side of a loop's edge to code it as the middle of the sound that it is.
+constexpr std::size_t wrapPadding = 1152;
 
 double targetLoudness(std::string_view kind)
 {
@@ -43,13 +46,25 @@ double loudnessOf(const Track& track, std::size_t window)
     return -0.691 + 10 * std::log10(loudest / double(window) + 1e-20);
 }
 
-// Ducks smoothly round each peak. It goes round twice in both directions, so a loop's ends agree.
+// A pad or a bass may leave the middle line, and the mixer cuts a sound without a fade: that would thump.
+void blockDc(Track& track, bool loops)
+{
+    for (Samples& side : track.sides) {
+        Filter rumble;
+        rumble.tune(12, 0.6);
+        side = filtered(side, loops, [&](double sample) { return rumble.step(sample).high; });
+    }
+}
+
+// Ducks smoothly round each peak, as the peaks stand between the samples too; it sees each coming 5 ms ahead. It goes
+// round twice in both directions, so a loop's ends agree.
 void limit(Track& track, bool loops)
 {
     const std::size_t size = track.size();
+    const auto peaks = truePeaks(track, loops);
     std::vector<double> gains(size);
     for (std::size_t i = 0; i < size; ++i)
-        gains[i] = ceiling / std::max<double>({ceiling, std::abs(track.sides[0][i]), std::abs(track.sides[1][i])});
+        gains[i] = ceiling / std::max<double>(ceiling, peaks[i]);
     const std::size_t steps = loops ? 2 * size : size;
     for (std::size_t i = 1; i < steps; ++i)
         gains[i % size] = std::min(gains[i % size], gains[(i - 1) % size] + 1 / (0.15 * sampleRate));
@@ -92,16 +107,26 @@ MasteredSound master(const Line& recipe)
         recipe.refuse("a loop needs a length= or a score");
 
     Track track = mixLayers(recipe, loopLength);
-    loops ? track.wrapTo(samplesIn(loopLength)) : track.trimSilentTail();
+    if (loops)
+        track.wrapTo(samplesIn(loopLength));
+    blockDc(track, loops);
+    if (!loops)
+        track.trimSilentTail();
     const std::size_t window = loops ? track.size() : samplesIn(0.2);
     if (!(track.peak() > 1e-4F))
         recipe.refuse(inQuotes(recipe.word(1)) + " is silent");
-    const double wanted = fromDecibels(targetLoudness(recipe.word(0)) - loudnessOf(track, window));
-    track.amplify(std::min(wanted, mostLimiting * ceiling / track.peak()));
-    limit(track, loops);
-    track.amplify(fromDecibels(recipe.number("trim", 0)));
-    if (track.peak() > 0.95F)
-        recipe.refuse(inQuotes(recipe.word(1)) + " clips; lower its trim");
+    // Limiting takes some loudness away, which the next round gives back, as far as the limiter may go.
+    const double target = targetLoudness(recipe.word(0)) + recipe.number("trim", 0);
+    const Track mixed = track;
+    double gain = 1;
+    for (int round = 0; round < 3; ++round) {
+        gain *= fromDecibels(target - loudnessOf(track, window));
+        const auto peaks = truePeaks(mixed, loops);
+        gain = std::min(gain, mostLimiting * ceiling / *std::ranges::max_element(peaks));
+        track = mixed;
+        track.amplify(gain);
+        limit(track, loops);
+    }
 
     MasteredSound sound {recipe.where, recipe.word(0), recipe.word(1), {}, loudnessOf(track, window), shape.barLines};
     if (sound.loudness < -50)
@@ -110,8 +135,19 @@ MasteredSound master(const Line& recipe)
     return sound;
 }
 
-platform::Bytes encodeMp3(const Track& track)
+platform::Bytes encodeMp3(const Track& sound, bool wraps)
 {
+    // A loop is coded with its end before it and its start after it, which the decoder then drops, so that the
+    // coder's smear falls on sound the game never plays, and not on the seam.
+    Track track;
+    const std::size_t padding = wraps ? std::min(wrapPadding, sound.size()) : 0;
+    for (std::size_t side = 0; side < 2; ++side) {
+        const Samples& from = sound.sides[side];
+        track.sides[side].assign(from.end() - std::ptrdiff_t(padding), from.end());
+        track.sides[side].insert(track.sides[side].end(), from.begin(), from.end());
+        track.sides[side].insert(track.sides[side].end(), from.begin(), from.begin() + std::ptrdiff_t(padding));
+    }
+
     // Setting an encoder up fills tables that all encoders share.
     static std::mutex sharedTables;
     std::unique_lock lock(sharedTables);
@@ -131,7 +167,10 @@ platform::Bytes encodeMp3(const Track& track)
     file.resize(body + lame_encode_flush(lame.get(), file.data() + body, int(file.size()) - body));
     // The first frame tells decoders how much padding to drop, which is what lets music loop without a gap.
     lame_get_lametag_frame(lame.get(), file.data(), file.size());
-    return {file.begin(), file.end()};
+    platform::Bytes bytes(file.begin(), file.end());
+    const platform::Mp3Gaps gaps = platform::gapsOfMp3(bytes);
+    platform::setGapsOfMp3(bytes, {gaps.before + padding, gaps.after + padding});
+    return bytes;
 }
 
 } // namespace studio

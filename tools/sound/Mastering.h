@@ -18,6 +18,7 @@ struct MasteredSound {
 // Mixes one recipe, levels it to the loudness of its kind, and gives it its lead-in or closes its loop.
 MasteredSound master(const Line& recipe);
 
-platform::Bytes encodeMp3(const Track&);
+// A loop is coded so that it wraps without a tick.
+platform::Bytes encodeMp3(const Track&, bool wraps);
 
 } // namespace studio
