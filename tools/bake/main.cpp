@@ -29,6 +29,7 @@ void bakeSounds(const Path& project, const std::string& folder, const Path& buil
 {
     const BakedSounds sounds(project, folder);
     sounds.checkComplete();
+    sounds.refuseFaults();
     writeFile(fingerprints, sounds.write(build));
 }
 
