@@ -58,7 +58,7 @@ Track source(const Line& line, double seconds, double loopLength, platform::Rand
         return spread(line, fillsLoop, random, [&](platform::Random& draws) { return crackle(line, seconds, draws); });
     if (is("strike", "freq modes rings damping hard"))
         return Track::mono(strike(line, random));
-    if (is("voice", "pitch vowels throat breath rough vibrato"))
+    if (is("voice", "pitch vowels throat breath rough vibrato wander"))
         return Track::mono(voice(line, seconds, random));
     if (is("notes", "program bank keys step velocity bend tail"))
         return playNotes(line);

@@ -8,6 +8,7 @@
 #include <lame/lame.h>
 #include <memory>
 #include <mutex>
+#include <numeric>
 
 namespace studio {
 
@@ -53,6 +54,19 @@ void blockDc(Track& track, bool loops)
         Filter rumble;
         rumble.tune(12, 0.6);
         side = filtered(side, loops, [&](double sample) { return rumble.step(sample).high; });
+    }
+}
+
+// The high-pass leaves a low thud a slow tail that balances it, and the end of an effect cuts that off; the limiter
+// shifts the balance too. What is left over is taken out as a swell over the whole sound, too slow to hear, and nothing
+// at its ends to step.
+void centre(Track& track)
+{
+    const double size = double(track.size());
+    for (Samples& side : track.sides) {
+        const double mean = std::accumulate(side.begin(), side.end(), 0.0) / size;
+        for (std::size_t i = 0; i < side.size(); ++i)
+            side[i] -= float(2 * mean * std::pow(std::sin(std::numbers::pi * double(i) / size), 2));
     }
 }
 
@@ -127,6 +141,8 @@ MasteredSound master(const Line& recipe)
         track.amplify(gain);
         limit(track, loops);
     }
+    if (!loops)
+        centre(track);
 
     MasteredSound sound {recipe.where, recipe.word(0), recipe.word(1), {}, loudnessOf(track, window), shape.barLines};
     if (sound.loudness < -50)

@@ -78,6 +78,14 @@ public:
     }
 
     double at(double progress) const;
+    // The same glide with each stop moved by up to `semitones`, as no two calls of one creature take one course.
+    template<typename Draw> Glide varied(double semitones, Draw draw) const
+    {
+        Glide other = *this;
+        for (double& stop : other.stops)
+            stop *= std::exp2(draw(-semitones, semitones) / 12);
+        return other;
+    }
 
 private:
     std::vector<double> stops;
