@@ -82,6 +82,7 @@ struct Fingerprint {
     Where where;
     std::string folder;
     std::string id;
+    std::string kind;
     Signature signature;
 };
 
@@ -90,9 +91,10 @@ std::vector<Fingerprint> readFingerprints(const std::string& lines)
     std::vector<Fingerprint> prints;
     for (const std::string& line : split(lines, '\n')) {
         const auto fields = split(line, '\t');
-        if (fields.size() == 6)
-            prints.push_back(
-                {fields[0], {fields[1], std::stoi(fields[2])}, fields[3], fields[4], readSignature(fields[5])});
+        if (fields.size() == 7) {
+            prints.push_back({fields[0], {fields[1], std::stoi(fields[2])}, fields[3], fields[4], fields[5],
+                readSignature(fields[6])});
+        }
     }
     return prints;
 }
@@ -177,7 +179,7 @@ std::string BakedSounds::write(const Path& folderOfAssets) const
         shape.amplify(1.0 / 256 / shape.peak());
         fingerprints += std::to_string(platform::checksum(platform::bytesOf(shape.interleaved()))) + "\t"
             + sound.where.file.string() + "\t" + std::to_string(sound.where.line) + "\t" + folder + "\t" + sound.id
-            + "\t" + signatureText(stored[i].listening.signature) + "\n";
+            + "\t" + sound.kind + "\t" + signatureText(stored[i].listening.signature) + "\n";
     }
     return fingerprints;
 }
@@ -193,7 +195,9 @@ std::string refuseTwins(const std::string& fingerprints)
             throw SourceError(print.where, "this is the same audio as " + first->second.text());
         for (std::size_t j = 0; j < i; ++j) {
             const double distance = spectralDistance(print.signature, prints[j].signature);
-            if (prints[j].folder != print.folder && distance < bounds::nearTwin) {
+            // A steady bed or a piece looks much like any other on so coarse a grid: only gestures are compared.
+            const bool gestures = print.kind == "effect" && prints[j].kind == "effect";
+            if (gestures && prints[j].folder != print.folder && distance < bounds::nearTwin) {
                 warnings += print.where.text() + ": warning: " + inQuotes(print.id) + " is a near twin of "
                     + inQuotes(prints[j].id) + " of " + prints[j].folder + ", " + formatNumber(distance, 2)
                     + " dB apart (the bound is " + formatNumber(bounds::nearTwin, 2) + ")\n";

@@ -45,7 +45,7 @@ constexpr double truePeak = -1;
 constexpr double seamJump = 6;
 constexpr double seamHole = 0.15;
 constexpr double seamClick = 6;
-constexpr double nearTwin = 4;
+constexpr double nearTwin = 5.5;
 } // namespace bounds
 
 // Names the first figure past its bound, or nothing.
