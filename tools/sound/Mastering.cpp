@@ -70,15 +70,14 @@ void centre(Track& track)
     }
 }
 
-// Ducks smoothly round each peak, as the peaks stand between the samples too; it sees each coming 5 ms ahead. It goes
-// round twice in both directions, so a loop's ends agree.
-void limit(Track& track, bool loops)
+// Ducks smoothly round each peak, as the peaks stand between the samples too (those of the track before it was
+// amplified by `gain`); it sees each coming 5 ms ahead. It goes round twice in both directions, so a loop's ends agree.
+void limit(Track& track, bool loops, const std::vector<float>& peaks, double gain)
 {
     const std::size_t size = track.size();
-    const auto peaks = truePeaks(track, loops);
     std::vector<double> gains(size);
     for (std::size_t i = 0; i < size; ++i)
-        gains[i] = ceiling / std::max<double>(ceiling, peaks[i]);
+        gains[i] = ceiling / std::max<double>(ceiling, gain * peaks[i]);
     const std::size_t steps = loops ? 2 * size : size;
     for (std::size_t i = 1; i < steps; ++i)
         gains[i % size] = std::min(gains[i % size], gains[(i - 1) % size] + 1 / (0.15 * sampleRate));
@@ -132,14 +131,14 @@ MasteredSound master(const Line& recipe)
     // Limiting takes some loudness away, which the next round gives back, as far as the limiter may go.
     const double target = targetLoudness(recipe.word(0)) + recipe.number("trim", 0);
     const Track mixed = track;
+    const auto peaks = truePeaks(mixed, loops);
     double gain = 1;
     for (int round = 0; round < 3; ++round) {
         gain *= fromDecibels(target - loudnessOf(track, window));
-        const auto peaks = truePeaks(mixed, loops);
         gain = std::min(gain, mostLimiting * ceiling / *std::ranges::max_element(peaks));
         track = mixed;
         track.amplify(gain);
-        limit(track, loops);
+        limit(track, loops, peaks, gain);
     }
     if (!loops)
         centre(track);
