@@ -150,9 +150,8 @@ Seam seamOf(const Track& track, const EnergyLine& energy, const std::vector<doub
         return std::abs(energyDecibels(energy.mean(at, listened) + floor)
             - energyDecibels(energy.mean(at - std::ptrdiff_t(listened), listened) + floor));
     };
-    std::vector<std::ptrdiff_t> lines;
-    for (const double line : barLines)
-        lines.push_back(std::ptrdiff_t(samplesIn(line)));
+    std::vector<std::ptrdiff_t> lines(barLines.size());
+    std::ranges::transform(barLines, lines.begin(), [](double line) { return std::ptrdiff_t(samplesIn(line)); });
     for (std::ptrdiff_t at = samplesIn(0.1); barLines.empty() && at < size; at += std::ptrdiff_t(samplesIn(0.1)))
         lines.push_back(at);
     double largest = 0;
