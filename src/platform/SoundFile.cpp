@@ -35,12 +35,31 @@ std::uint16_t crc16(ByteView bytes)
     return crc;
 }
 
+// A stereo MPEG-1 file opens with a silent frame that describes the rest. These are places in that frame.
+constexpr std::size_t tagAt = 36, frameCountAt = 44, gapsAt = 177, lengthAt = 184, audioCrcAt = 188, tagCrcAt = 190;
+
 } // namespace
+
+Mp3Gaps gapsOfMp3(ByteView file)
+{
+    const std::uint32_t gaps = bigEndian(file.substr(gapsAt, 3));
+    return {gaps >> 12, gaps & 0xfff};
+}
+
+void setGapsOfMp3(Bytes& file, Mp3Gaps gaps)
+{
+    if (file.size() < tagCrcAt + 2 || gaps.before > 0xfff || gaps.after > 0xfff)
+        throw std::invalid_argument("an MP3 file's gaps are at most 4095 samples");
+    const auto packed = std::uint32_t(gaps.before << 12 | gaps.after);
+    for (std::size_t i = 0; i < 3; ++i)
+        file[gapsAt + i] = char(packed >> (16 - 8 * i) & 0xff);
+    const std::uint16_t crc = crc16(ByteView(file).substr(0, tagCrcAt));
+    file[tagCrcAt] = char(crc >> 8);
+    file[tagCrcAt + 1] = char(crc & 0xff);
+}
 
 std::size_t measureMp3(ByteView file)
 {
-    // A stereo MPEG-1 file opens with a silent frame that describes the rest. These are places in that frame.
-    constexpr std::size_t tagAt = 36, frameCountAt = 44, gapsAt = 177, lengthAt = 184, audioCrcAt = 188, tagCrcAt = 190;
     constexpr std::size_t samplesPerFrame = 1152;
     constexpr std::array<std::size_t, 16> kilobits {
         0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
@@ -53,10 +72,10 @@ std::size_t measureMp3(ByteView file)
         && firstFrameSize < file.size() && file.find_first_not_of('\0', tagCrcAt + 2) == firstFrameSize
         && field(audioCrcAt, 2) == crc16(file.substr(firstFrameSize));
     const std::size_t coded = field(frameCountAt, 4) * samplesPerFrame;
-    const std::size_t gaps = (field(gapsAt, 3) >> 12) + (field(gapsAt, 3) & 0xfff);
-    if (!whole || coded <= gaps)
+    const Mp3Gaps gaps = gapsOfMp3(file);
+    if (!whole || coded <= gaps.before + gaps.after)
         throw LoadError("it is damaged or cut short");
-    return coded - gaps;
+    return coded - gaps.before - gaps.after;
 }
 
 Bytes serializeLoopBundle(const StoredLoops& loops)

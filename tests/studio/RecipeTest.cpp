@@ -44,6 +44,40 @@ TEST_F(Recipe, ALoopHasItsExactLengthAndNoStepAtItsSeam)
     }
 }
 
+TEST_F(Recipe, MasteringHoldsTheCeilingAndTheMiddleLineAndWidensABed)
+{
+    // A square of a tenth of a turn a second holds one side of the line for the whole sound.
+    const auto baked = bake("effect iron trim=20\n  noise\neffect toy\n  tone freq=300 len=.5\n"
+                            "  tone freq=.1 wave=square len=.5 gain=-6\n"
+                            "loop lvl5_machineloop_1 length=1\n  tone freq=300\n  tone freq=.1 wave=square gain=-6");
+    EXPECT_NO_THROW(baked.refuseFaults());
+    const Listening& loud = baked.stored[0].listening;
+    EXPECT_LE(loud.truePeak, bounds::truePeak);
+    EXPECT_GT(loud.truePeak, bounds::truePeak - 3);
+    for (const std::size_t i : {1, 2})
+        EXPECT_LT(baked.stored[i].listening.dc, bounds::dc) << baked.sounds[i].id;
+    // One noise is one source; a noise that fills a loop is a room.
+    EXPECT_NEAR(loud.correlation, 1, 1e-3);
+    const auto bed = bake("loop lvl5_machineloop_1 length=1\n  noise colour=pink\n"
+                          "loop lvl5_machineloop_2 length=1\n  noise colour=pink width=0");
+    EXPECT_LT(std::abs(bed.stored[0].listening.correlation), 0.2);
+    EXPECT_NEAR(bed.stored[1].listening.correlation, 1, 1e-3);
+}
+
+TEST_F(Recipe, ALoopFileComesBackFromTheGamesDecoderWithoutATick)
+{
+    write("assets/sounds/6lvl/sounds.recipe", "loop loop1 length=1\n  tone freq=1000.5 gain=-6\n  noise gain=-30");
+    const BakedSounds baked(project, "6lvl");
+    const auto& [file, heard, listening] = baked.stored[0];
+    ASSERT_TRUE(file.isMp3);
+    ASSERT_EQ(heard.size(), samplesIn(1));
+    EXPECT_LT(listening.seam->click, bounds::seamClick);
+    // The file holds the loop itself, not shifted by the padding that it was coded with.
+    const Samples& made = baked.sounds[0].track.sides[0];
+    for (const std::size_t i : {std::size_t(0), std::size_t(3), heard.size() - 1})
+        EXPECT_NEAR(heard.sides[0][i], made[i], 0.02) << i;
+}
+
 TEST_F(Recipe, FilesLieWhereTheGameLooksAndAreTheSameEveryTime)
 {
     writeScore("C,4|G,4|");
@@ -63,7 +97,6 @@ TEST_F(Recipe, BadWorkIsRefusedWithItsFileAndLine)
     const std::tuple<std::string, int, std::string> cases[] = {
         {"effect iron", 1, "is silent"},
         {"effect iron\n  noise level=0", 2, "is silent"},
-        {"effect iron trim=20\n  noise", 1, "clips"},
         {"effect iron\n  kazoo", 2, "unknown layer"},
         {"effect iron\n  noise loudness=3", 2, "unknown \"loudness\""},
         {"effect kettle\n  noise", 1, "never loads \"kettle\""},

@@ -32,6 +32,7 @@ void bakeSounds(const Path& project, const std::string& folder, const Path& buil
 {
     const BakedSounds sounds(project, folder);
     sounds.checkComplete();
+    sounds.refuseFaults();
     writeFile(fingerprints, sounds.write(build));
 }
 
@@ -69,8 +70,9 @@ bool run(const std::string& command, std::span<const std::string> arguments)
         std::string all;
         for (const std::string& some : readAll(arguments.subspan(1)))
             all += some;
-        refuseTwins(all);
-        writeFile(arguments[0], "");
+        const std::string warnings = refuseTwins(all);
+        std::cerr << warnings;
+        writeFile(arguments[0], warnings);
     } else {
         return false;
     }

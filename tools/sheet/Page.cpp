@@ -6,13 +6,14 @@ namespace {
 
 constexpr int gap = 4;
 constexpr int titleHeight = 30;
-constexpr int captionHeight = 20;
+constexpr int lineHeight = 17;
 
 } // namespace
 
-Page::Page(const std::string& title, platform::Size cellSize, int cellCount, int columnCount)
+Page::Page(const std::string& title, platform::Size cellSize, int cellCount, int columnCount, int captionLines)
     : cell(cellSize)
     , columns(std::max(1, std::min(columnCount, cellCount)))
+    , captionHeight(3 + lineHeight * captionLines)
     , paper({std::max(480, columns * (cell.width + gap) + gap),
                 titleHeight + (cellCount + columns - 1) / columns * (cell.height + captionHeight)},
           0xff2d2033)
@@ -26,7 +27,9 @@ void Page::add(const Image& picture, const std::string& caption)
     const Point corner {
         double(gap + filled % columns * (cell.width + gap)), double(titleHeight + row * (cell.height + captionHeight))};
     platform::composite({{&picture, 0, picture.rect(), Matrix::translation(corner)}}, paper);
-    write(caption, corner + Point {2, cell.height + 15.0}, 14);
+    const auto lines = split(caption, '\n');
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        write(lines[i], corner + Point {2, cell.height + 15.0 + double(i) * lineHeight}, i == 0 ? 14 : 12);
     ++filled;
 }
 

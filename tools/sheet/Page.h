@@ -7,7 +7,8 @@ namespace studio {
 // A grid of equally large pictures, each with a caption, under a title.
 class Page {
 public:
-    Page(const std::string& title, platform::Size cellSize, int cellCount, int columnCount);
+    // A caption may run to captionLines lines, parted by "\n".
+    Page(const std::string& title, platform::Size cellSize, int cellCount, int columnCount, int captionLines = 1);
 
     void add(const Image&, const std::string& caption);
     void save(const Path&) const;
@@ -18,6 +19,7 @@ private:
     platform::Size cell;
     int columns;
     int filled = 0;
+    int captionHeight;
     Image paper;
 };
 

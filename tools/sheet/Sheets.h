@@ -15,6 +15,7 @@ struct SheetOptions {
 void writeArtSheets(const BakedArt&, const SheetOptions&);
 // pops.txt: where the art pops from one frame to the next, the worst first.
 void writePopList(const BakedArt&, const SheetOptions&);
-void writeSoundSheet(const BakedSounds&, const Path& file);
+// With the figures of a listener beside each spectrogram; the nearest neighbours come from the last build's bake.
+void writeSoundSheet(const BakedSounds&, const std::string& folder, const Path& file, const Path& bakeScratch);
 
 } // namespace studio

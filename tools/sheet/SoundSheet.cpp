@@ -1,37 +1,19 @@
+#include "common/Files.h"
 #include "sheet/Page.h"
 #include "sheet/Sheets.h"
 
-#include <complex>
+#include "sound/Spectrum.h"
+
+#include <algorithm>
 #include <iostream>
 
 namespace studio {
 
 namespace {
 
-using Spectrum = std::vector<std::complex<double>>;
-
 constexpr platform::Size cell {440, 170};
 constexpr int waveHeight = 40;
 constexpr std::size_t windowSize = 1024;
-
-Spectrum transform(const Spectrum& signal)
-{
-    const std::size_t half = signal.size() / 2;
-    if (half == 0)
-        return signal;
-    std::array<Spectrum, 2> parts;
-    for (std::size_t i = 0; i < signal.size(); ++i)
-        parts[i % 2].push_back(signal[i]);
-    const Spectrum even = transform(parts[0]);
-    const Spectrum odd = transform(parts[1]);
-    Spectrum result(signal.size());
-    for (std::size_t k = 0; k < half; ++k) {
-        const auto turned = std::polar(1.0, -std::numbers::pi * double(k) / double(half)) * odd[k];
-        result[k] = even[k] + turned;
-        result[k + half] = even[k] - turned;
-    }
-    return result;
-}
 
 platform::Colour heat(double level)
 {
@@ -47,13 +29,13 @@ Image spectrogram(const Track& track)
     const int rows = cell.height - waveHeight;
     for (int x = 0; x < cell.width; ++x) {
         const std::size_t start = track.size() * x / cell.width;
-        Spectrum window(windowSize);
+        Spectrum spectrum(windowSize);
         for (std::size_t i = 0; i < windowSize; ++i) {
             if (const std::size_t at = start + i - windowSize / 2; at < track.size())
-                window[i]
+                spectrum[i]
                     = (track.sides[0][at] + track.sides[1][at]) * (1 - std::cos(fullTurn * double(i) / windowSize));
         }
-        const Spectrum spectrum = transform(window);
+        transform(spectrum);
         for (int y = 0; y < rows; ++y) {
             const double frequency = 16000 * std::pow(60 / 16000.0, double(y) / rows);
             const double decibels = 20
@@ -71,14 +53,33 @@ Image spectrogram(const Track& track)
 
 } // namespace
 
-void writeSoundSheet(const BakedSounds& baked, const Path& file)
+void writeSoundSheet(const BakedSounds& baked, const std::string& folder, const Path& file, const Path& bakeScratch)
 {
-    Page page("sounds", cell, int(baked.sounds.size()), 4);
-    for (const MasteredSound& sound : baked.sounds) {
-        const std::string caption = sound.id + ": " + sound.kind + ", " + formatNumber(sound.track.seconds(), 3)
-            + " s, " + formatNumber(sound.loudness, 3) + " LUFS";
-        page.add(spectrogram(sound.track), caption);
-        std::cout << caption << '\n';
+    std::string otherFolders;
+    for (const Path& prints : filesIn(bakeScratch, ".prints"))
+        otherFolders += readSource(prints);
+    Page page("sounds", cell, int(baked.sounds.size()), 4, 3);
+    std::cout << "sound\tkind\ts\tlevel\tLUFS\tdBTP\tDC\tcorrelation\tseam jump\thole\tclick\tnearest\n";
+    for (std::size_t i = 0; i < baked.sounds.size(); ++i) {
+        const MasteredSound& sound = baked.sounds[i];
+        const Listening& heard = baked.stored[i].listening;
+        const Neighbour near = nearestOf(heard, folder, otherFolders);
+        const std::string nearest = near.id.empty()
+            ? "-"
+            : near.folder + " " + inQuotes(near.id) + " " + formatNumber(near.distance, 2) + " dB";
+        const auto fault = faultOf(heard);
+        page.add(spectrogram(baked.stored[i].heard),
+            sound.id + ": " + sound.kind + ", " + formatNumber(sound.track.seconds(), 3) + " s\n" + summary(heard)
+                + "\nnearest " + nearest + (fault ? "; REFUSED" : ""));
+        const auto figure = [](double value, int digits) { return "\t" + formatNumber(value, digits); };
+        std::cout << sound.id << '\t' << sound.kind << figure(sound.track.seconds(), 3) << figure(sound.loudness, 3)
+                  << figure(heard.loudness, 3) << figure(heard.truePeak, 2) << figure(std::max(heard.dc, -99.0), 2)
+                  << figure(heard.correlation, 2);
+        if (heard.seam)
+            std::cout << figure(heard.seam->jump, 2) << figure(heard.seam->hole, 2) << figure(heard.seam->click, 2);
+        else
+            std::cout << "\t\t\t";
+        std::cout << '\t' << nearest << (fault ? "\t" + *fault : "") << '\n';
     }
     std::filesystem::create_directories(file.parent_path());
     page.save(file);

@@ -72,8 +72,8 @@ try {
         showArt(content, options);
     if (sounds && content.find('/') == std::string::npos) {
         const auto number = toNumber(content);
-        writeSoundSheet(BakedSounds(MOX_PROJECT, number ? mox::soundFolderName(int(*number)) : content),
-            options.folder / "sounds.png");
+        const std::string folder = number ? mox::soundFolderName(int(*number)) : content;
+        writeSoundSheet(BakedSounds(MOX_PROJECT, folder), folder, options.folder / "sounds.png", MOX_CARDS);
     }
     return 0;
 } catch (const std::exception& error) {

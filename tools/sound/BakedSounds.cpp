@@ -1,6 +1,7 @@
 #include "sound/BakedSounds.h"
 
 #include "common/Files.h"
+#include "platform/sdl/Mp3Decoder.h"
 #include "sound/SoundSets.h"
 
 #include <algorithm>
@@ -56,11 +57,46 @@ std::vector<Demand> allDemands()
     return demands;
 }
 
-platform::StoredLoop stored(const MasteredSound& sound)
+platform::StoredLoop store(const MasteredSound& sound, bool inLoopBundle)
 {
-    if (sound.kind == "music")
-        return {true, encodeMp3(sound.track)};
+    if (sound.kind == "music" || !inLoopBundle)
+        return {true, encodeMp3(sound.track, sound.loops())};
     return {false, platform::Bytes(platform::bytesOf(sound.track.interleaved()))};
+}
+
+Track heardFrom(const platform::StoredLoop& file)
+{
+    const auto samples = file.isMp3
+        ? platform::samplesOfMp3(file.bytes, platform::measureMp3(file.bytes), std::launch::deferred)
+        : platform::valuesOf<std::int16_t>(file.bytes);
+    Track track;
+    track.resize(samples.size() / 2);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        track.sides[i % 2][i / 2] = float(samples[i]) / INT16_MAX;
+    return track;
+}
+
+// The fields of a line that BakedSounds::write returns.
+struct Fingerprint {
+    std::string checksum;
+    Where where;
+    std::string folder;
+    std::string id;
+    std::string kind;
+    Signature signature;
+};
+
+std::vector<Fingerprint> readFingerprints(const std::string& lines)
+{
+    std::vector<Fingerprint> prints;
+    for (const std::string& line : split(lines, '\n')) {
+        const auto fields = split(line, '\t');
+        if (fields.size() == 7) {
+            prints.push_back({fields[0], {fields[1], std::stoi(fields[2])}, fields[3], fields[4], fields[5],
+                readSignature(fields[6])});
+        }
+    }
+    return prints;
 }
 
 } // namespace
@@ -71,7 +107,17 @@ BakedSounds::BakedSounds(Path projectFolder, std::string folderName)
 {
     const Lines recipes = readRecipes(project, folder);
     sounds.resize(recipes.size());
-    inParallel(recipes.size(), [&](std::size_t i) { sounds[i] = master(recipes[i]); });
+    stored.resize(recipes.size());
+    const auto demands = allDemands();
+    inParallel(recipes.size(), [&](std::size_t i) {
+        MasteredSound& sound = sounds[i];
+        sound = master(recipes[i]);
+        const bool inLoopBundle = std::ranges::any_of(
+            demands, [&](const Demand& d) { return d.inLoopBundle && d.folder == folder && d.recipeId == sound.id; });
+        stored[i].file = store(sound, inLoopBundle);
+        stored[i].heard = heardFrom(stored[i].file);
+        stored[i].listening = listen(stored[i].heard, sound.loops(), sound.barLines);
+    });
 }
 
 const MasteredSound* BakedSounds::find(std::string_view id) const
@@ -100,46 +146,76 @@ void BakedSounds::checkComplete() const
     }
 }
 
+void BakedSounds::refuseFaults() const
+{
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        if (const auto fault = faultOf(stored[i].listening))
+            throw SourceError(sounds[i].where, inQuotes(sounds[i].id) + " " + *fault);
+    }
+}
+
 std::string BakedSounds::write(const Path& folderOfAssets) const
 {
-    std::map<std::string, const MasteredSound*> files;
+    std::map<std::string, std::size_t> files;
     std::map<std::string, platform::StoredLoops> loopBundles;
     for (const Demand& demand : allDemands()) {
         const MasteredSound* sound = demand.folder == folder ? find(demand.recipeId) : nullptr;
+        const auto index = std::size_t(sound - sounds.data());
         if (sound && demand.inLoopBundle)
-            loopBundles[demand.path][sound->id] = stored(*sound);
+            loopBundles[demand.path][sound->id] = stored[index].file;
         else if (sound)
-            files[demand.path] = sound;
+            files[demand.path] = index;
     }
-    inParallel(files.size(), [&](std::size_t i) {
-        const auto& [path, sound] = *std::next(files.begin(), std::ptrdiff_t(i));
-        writeFile(folderOfAssets / path, encodeMp3(sound->track));
-    });
+    for (const auto& [path, index] : files)
+        writeFile(folderOfAssets / path, stored[index].file.bytes);
     for (const auto& [path, loops] : loopBundles)
         writeFile(folderOfAssets / path, platform::serializeLoopBundle(loops));
 
     std::string fingerprints;
-    for (const MasteredSound& sound : sounds) {
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        const MasteredSound& sound = sounds[i];
         // At full height and in coarse steps, so that the same sound at another level is still the same.
         Track shape = sound.track;
         shape.amplify(1.0 / 256 / shape.peak());
         fingerprints += std::to_string(platform::checksum(platform::bytesOf(shape.interleaved()))) + "\t"
-            + sound.where.file.string() + "\t" + std::to_string(sound.where.line) + "\n";
+            + sound.where.file.string() + "\t" + std::to_string(sound.where.line) + "\t" + folder + "\t" + sound.id
+            + "\t" + sound.kind + "\t" + signatureText(stored[i].listening.signature) + "\n";
     }
     return fingerprints;
 }
 
-void refuseTwins(const std::string& fingerprints)
+std::string refuseTwins(const std::string& fingerprints)
 {
+    const auto prints = readFingerprints(fingerprints);
     std::map<std::string, Where> seen;
-    for (const std::string& line : split(fingerprints, '\n')) {
-        const auto fields = split(line, '\t');
-        if (fields.size() != 3)
-            continue;
-        const Where where {fields[1], std::stoi(fields[2])};
-        if (const auto [first, isNew] = seen.emplace(fields[0], where); !isNew)
-            throw SourceError(where, "this is the same audio as " + first->second.text());
+    std::string warnings;
+    for (std::size_t i = 0; i < prints.size(); ++i) {
+        const Fingerprint& print = prints[i];
+        if (const auto [first, isNew] = seen.emplace(print.checksum, print.where); !isNew)
+            throw SourceError(print.where, "this is the same audio as " + first->second.text());
+        for (std::size_t j = 0; j < i; ++j) {
+            const double distance = spectralDistance(print.signature, prints[j].signature);
+            // A steady bed or a piece looks much like any other on so coarse a grid: only gestures are compared.
+            const bool gestures = print.kind == "effect" && prints[j].kind == "effect";
+            if (gestures && prints[j].folder != print.folder && distance < bounds::nearTwin) {
+                warnings += print.where.text() + ": warning: " + inQuotes(print.id) + " is a near twin of "
+                    + inQuotes(prints[j].id) + " of " + prints[j].folder + ", " + formatNumber(distance, 2)
+                    + " dB apart (the bound is " + formatNumber(bounds::nearTwin, 2) + ")\n";
+            }
+        }
     }
+    return warnings;
+}
+
+Neighbour nearestOf(const Listening& heard, const std::string& folder, const std::string& fingerprints)
+{
+    Neighbour nearest;
+    for (const Fingerprint& print : readFingerprints(fingerprints)) {
+        const double distance = spectralDistance(heard.signature, print.signature);
+        if (print.folder != folder && distance < nearest.distance)
+            nearest = {print.folder, print.id, distance};
+    }
+    return nearest;
 }
 
 } // namespace studio

@@ -24,8 +24,25 @@ std::uint64_t seedOf(const Line& line)
     return platform::checksum(text);
 }
 
+// Noise heard in a room reaches each ear by other paths: the sides are drawn apart, as far as `width=` says (1: no
+// more alike than two rains). A bed that fills a loop is wide unless it says otherwise; anything else is one source.
+template<typename Draw> Track spread(const Line& line, bool fillsLoop, platform::Random& random, Draw draw)
+{
+    const double width = std::clamp(line.number("width", fillsLoop ? 1 : 0), 0.0, 1.0);
+    Track track = Track::mono(draw(random));
+    if (width == 0)
+        return track;
+    platform::Random other(std::uint64_t(random.next() * 0x1p53));
+    const Samples apart = draw(other);
+    const double norm = 1 / std::hypot(1 - width, width);
+    for (std::size_t i = 0; i < track.size(); ++i)
+        track.sides[1][i] = float(((1 - width) * track.sides[0][i] + width * apart[i]) * norm);
+    return track;
+}
+
 Track source(const Line& line, double seconds, double loopLength, platform::Random& random)
 {
+    const bool fillsLoop = loopLength > 0 && !line.find("len");
     const auto is = [&](std::string_view kind, const std::string& ownOptions, std::size_t words = 1) {
         if (line.word(0) == kind)
             line.allowOnly(ownOptions + " " + treatments, words);
@@ -35,13 +52,13 @@ Track source(const Line& line, double seconds, double loopLength, platform::Rand
         return mixLayers(line, loopLength);
     if (is("tone", "freq wave vibrato fm"))
         return Track::mono(tone(line, seconds));
-    if (is("noise", "colour"))
-        return Track::mono(noise(line, seconds, random));
-    if (is("crackle", "density freq spread grain chirp"))
-        return Track::mono(crackle(line, seconds, random));
+    if (is("noise", "colour width"))
+        return spread(line, fillsLoop, random, [&](platform::Random& draws) { return noise(line, seconds, draws); });
+    if (is("crackle", "density freq spread grain chirp width"))
+        return spread(line, fillsLoop, random, [&](platform::Random& draws) { return crackle(line, seconds, draws); });
     if (is("strike", "freq modes rings damping hard"))
         return Track::mono(strike(line, random));
-    if (is("voice", "pitch vowels throat breath rough vibrato"))
+    if (is("voice", "pitch vowels throat breath rough vibrato wander"))
         return Track::mono(voice(line, seconds, random));
     if (is("notes", "program bank keys step velocity bend tail"))
         return playNotes(line);

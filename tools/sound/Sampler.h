@@ -14,6 +14,7 @@ struct MidiEvent {
 struct Piece {
     std::vector<MidiEvent> events;
     double length = 0; // To the last bar line; the last notes ring on beyond it.
+    std::vector<double> barLines; // Seconds, from the first after the start to the last.
 };
 
 // Refuses a score that abc2midi complains about, or whose voices differ in length.

@@ -43,7 +43,7 @@ struct MidiFile {
 
     void readVoice(ByteReader in)
     {
-        constexpr std::uint8_t meta = 0xff, setTempo = 0x51;
+        constexpr std::uint8_t meta = 0xff, setTempo = 0x51, timeSignature = 0x58;
         double beat = 0;
         bool sounds = false;
         while (!in.remaining().empty()) {
@@ -54,6 +54,10 @@ struct MidiFile {
                 ByteReader data(in.take(variableLength(in)));
                 if (first == setTempo)
                     secondsPerBeat[beat] = bigEndian(data, 3) / 1e6;
+                if (first == timeSignature) {
+                    const double upper = data.get<std::uint8_t>();
+                    beatsPerBar = upper * 4 / std::exp2(data.get<std::uint8_t>());
+                }
                 continue;
             }
             const bool oneByte = (status & 0xe0) == 0xc0;
@@ -77,6 +81,7 @@ struct MidiFile {
     }
 
     double ticksPerBeat = 480;
+    double beatsPerBar = 4;
     std::map<double, double> secondsPerBeat {{0, 0.5}};
     std::vector<MidiEvent> events;
     std::vector<double> voiceLengths;
@@ -111,7 +116,9 @@ Piece readScore(const Path& abcFile)
     if (lengths.empty() || std::ranges::min(midi.voiceLengths) != std::ranges::max(midi.voiceLengths))
         throw SourceError({abcFile}, "the voices must be equally long; in quarter notes they are" + lengths);
 
-    Piece piece {midi.events, midi.secondsAt(midi.voiceLengths[0])};
+    Piece piece {midi.events, midi.secondsAt(midi.voiceLengths[0]), {}};
+    for (double beat = midi.beatsPerBar; beat <= midi.voiceLengths[0] + 1e-9; beat += midi.beatsPerBar)
+        piece.barLines.push_back(midi.secondsAt(beat));
     for (MidiEvent& event : piece.events)
         event.time = midi.secondsAt(event.time);
     return piece;

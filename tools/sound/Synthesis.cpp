@@ -10,11 +10,18 @@ namespace {
 class Oscillator {
 public:
     Oscillator(const Line& line, std::string_view option)
-        : pitch(line, option, line.required(option))
+        : Oscillator(line, Glide(line, option, line.required(option)))
+    {
+    }
+
+    Oscillator(const Line& line, Glide glide)
+        : pitch(std::move(glide))
         , vibrato(numbersAt(line.where, line.text("vibrato", "0,0")))
     {
         vibrato.resize(2, 0.5);
     }
+
+    double frequency() const { return step * sampleRate; }
 
     void advance(std::size_t sample, double progress, double detune = 1)
     {
@@ -149,23 +156,44 @@ Samples voice(const Line& line, double seconds, platform::Random& random)
     const double throat = line.number("throat", 1);
     const Glide breath(line, "breath", "0.05");
     const Glide rough(line, "rough", "0");
-    Oscillator cords(line, "pitch");
+    const auto between = [&](double low, double high) { return random.between(low, high); };
+    // Each call takes its own course: its stops move by up to `wander` semitones, and it hurries or lingers.
+    const double wander = line.number("wander", 1.5);
+    Oscillator cords(line, Glide(line, "pitch", line.required("pitch")).varied(wander, between));
+    const double hurry = std::exp2(random.between(-0.4, 0.4) * wander / 1.5);
     std::array<Filter, 3> formants;
-    double drift = 0;
-    double softened = 0;
+    double drift = 0, cycleJitter = 1, cycleHeight = 1, lastTurn = 0;
+    std::array<double, 2> glottis {};
+    double air = 0;
     return generate(seconds, [&](std::size_t i, double progress) {
-        // No living voice holds a pitch exactly; a rough one also alternates strong and weak beats.
+        const double course = std::pow(progress, hurry);
+        const double roughness = rough.at(course);
+        // No living voice holds a pitch: it wanders slowly, and every cycle is a little longer or shorter, and
+        // louder or softer, than the one before; a rough one more so, and it alternates strong and weak beats.
         drift = 0.9985 * drift + random.between(-1, 1) * 0.0009;
-        cords.advance(i, progress, 1 + drift * (1 + 5 * rough.at(progress)));
-        const double beat = 1 - rough.at(progress) * (1 + std::sin(fullTurn * cords.turns / 2)) / 2;
-        softened += 0.45 * (cords.saw() * beat - softened);
-        const double source = std::lerp(softened, random.between(-1, 1), breath.at(progress));
-        double sample = 0.08 * softened * (1 - breath.at(progress));
-        for (std::size_t k = 0; k < formants.size(); ++k) {
-            formants[k].tune(mouth[k].at(progress) * throat, 5.0 + 2.5 * double(k));
-            sample += formants[k].step(source).band * (k == 1 ? -1 : 1) * (k == 0 ? 1 : mouth[3].at(progress));
+        if (std::floor(cords.turns) != lastTurn) {
+            lastTurn = std::floor(cords.turns);
+            cycleJitter = 1 + random.between(-1, 1) * (0.012 + 0.05 * roughness);
+            cycleHeight = 1 + random.between(-1, 1) * (0.08 + 0.35 * roughness);
         }
-        return sample * mouth[3].at(progress);
+        cords.advance(i, course, (1 + drift * (1 + 5 * roughness)) * cycleJitter);
+        const double beat = 1 - roughness * (1 + std::sin(fullTurn * cords.turns / 2)) / 2;
+        // The folds' flow is soft: its partials fall 12 dB an octave above the second harmonic.
+        const double tilt = 1 - std::exp(-fullTurn * 2 * cords.frequency() / sampleRate);
+        glottis[0] += tilt * (cords.saw() * beat * cycleHeight - glottis[0]);
+        glottis[1] += tilt * (glottis[0] - glottis[1]);
+        // Breath rushes through as the folds open, rather than evenly.
+        air += 0.6 * (random.between(-1, 1) - air);
+        const double opening = 0.55 + 0.45 * std::sin(fullTurn * cords.turns);
+        const double breathiness = breath.at(course);
+        const double source
+            = 3 * glottis[1] * (1 - breathiness) + (random.between(-1, 1) - air) * opening * breathiness;
+        double sample = 0;
+        for (std::size_t k = 0; k < formants.size(); ++k) {
+            formants[k].tune(mouth[k].at(course) * throat, 5.0 + 2.5 * double(k));
+            sample += formants[k].step(source).band * (k == 1 ? -1 : 1) * (k == 0 ? 1 : mouth[3].at(course));
+        }
+        return sample * mouth[3].at(course);
     });
 }
 

@@ -56,6 +56,18 @@ struct Track {
     std::array<Samples, 2> sides;
 };
 
+// Runs a filter of one sample in, one out over a side. A loop is heard going round, so it is run round twice and the
+// second round kept: its wrap is then no edge.
+template<typename Step> Samples filtered(const Samples& side, bool loops, Step step)
+{
+    Samples out(side.size());
+    for (int round = loops ? 0 : 1; round < 2; ++round) {
+        for (std::size_t i = 0; i < side.size(); ++i)
+            out[i] = float(step(side[i]));
+    }
+    return out;
+}
+
 // "400>900>300": a value that passes evenly through its stops over the length of a layer.
 class Glide {
 public:
@@ -66,6 +78,14 @@ public:
     }
 
     double at(double progress) const;
+    // The same glide with each stop moved by up to `semitones`, as no two calls of one creature take one course.
+    template<typename Draw> Glide varied(double semitones, Draw draw) const
+    {
+        Glide other = *this;
+        for (double& stop : other.stops)
+            stop *= std::exp2(draw(-semitones, semitones) / 12);
+        return other;
+    }
 
 private:
     std::vector<double> stops;

@@ -25,11 +25,13 @@ void decodeStretch(ByteView file, std::size_t firstSample, std::span<std::int16_
     mpg123_open_feed(decoder);
     feed(file);
 
-    // Seeking drops what has been fed, and says where to feed from.
+    // Seeking drops what has been fed, and says where to feed from. A fresh decoder is at the start already, and a
+    // seek there would drop only the usual coder's delay, not the longer one that a loop's file gives.
     off_t resume = 0;
-    if (mpg123_feedseek(decoder, off_t(firstSample), SEEK_SET, &resume) < 0)
+    if (firstSample > 0 && mpg123_feedseek(decoder, off_t(firstSample), SEEK_SET, &resume) < 0)
         throw LoadError("it cannot be decoded");
-    feed(file.substr(std::min(std::size_t(resume), file.size())));
+    if (firstSample > 0)
+        feed(file.substr(std::min(std::size_t(resume), file.size())));
 
     auto unfilled = std::as_writable_bytes(stretch);
     for (int status = MPG123_NEW_FORMAT; status == MPG123_NEW_FORMAT;) {
