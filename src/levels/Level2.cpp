@@ -7,12 +7,13 @@ namespace {
 // The bathroom: Mox is filthy, but only gets into a bath that is warm, full of foam and set to piano music.
 class Level2 : public Level {
     static constexpr int failDelay = 1400;
+    static constexpr double pianoOnTheDial = 39; // From the everyday tunes' mark.
 
     void setBackground() override { addImage("back_lvl2", {-77, -45}); }
 
     void setObjects() override
     {
-        const Animated radio = addAnimated("radio_2", Tappable | TapsRepeat | Restarts);
+        radio = addAnimated("radio_2", Tappable | TapsRepeat | Restarts);
         bottle = addAnimated("bubbles_2", Tappable);
         showerHead = addAnimated("showerhead_2", Tappable | Held);
         showerHead->image->rotation = 20;
@@ -50,6 +51,9 @@ class Level2 : public Level {
         musicChosen = toPiano;
         toPiano ? sounds().playMusic2() : sounds().playMusic1();
         sounds().musicPlayin = toPiano ? 2 : 1;
+        // With the sound off, the dial is what tells the two stations apart.
+        platform::Clip& needle = radio->image->inner("radio-needle");
+        tween({needle.shared_from_this(), {{&needle.x, toPiano ? pianoOnTheDial : 0}}, 350, platform::Ease::SineInOut});
     }
 
     void turnTap(const Animated& tap, bool& waterIsOn)
@@ -130,7 +134,7 @@ class Level2 : public Level {
         sounds().playSound("win2");
     }
 
-    Animated bottle, showerHead, tub, mox, coldTap, hotTap;
+    Animated radio, bottle, showerHead, tub, mox, coldTap, hotTap;
 
     bool headIsLowered = false;
     bool coldIsOn = false;
