@@ -66,6 +66,9 @@ constexpr ClipRow rows[] = {
     {4, "lvl4_Bumaga1"},
     {4, "lvl4_tray"},
     {4, "lvl4_scoop"},
+    {4, "lvl4_scoop_taken"},
+    {4, "lvl4_accident"},
+    {4, "lvl4_fumes"},
     {4, "lvl4_closet"},
 
     {5, "Lvl5_Fon1"},

@@ -66,6 +66,7 @@ class Level4 : public Level {
     void takeScoop()
     {
         scoop->removeSelf();
+        addImage("lvl4_scoop_taken", {0, 0}, view().mainLayer)->playOnce();
         sounds().playSound("take");
         for (const Direction way : {Direction::Right, Direction::Left}) {
             traySwipes.push_back(addSwipeArea(tray, way, {901, 635}, 103));
@@ -164,14 +165,17 @@ class Level4 : public Level {
         play(mox, "clicked");
         if (++sprays == oneSprayTooMany) {
             beginFailure();
+            addImage("lvl4_fumes", {0, 0}, view().mainLayer)->playOnce();
             whenEnds(freshener, [this] { lose(); });
         }
     }
 
     void pokeMox()
     {
-        if (++pokes == onePokeTooMany)
+        if (++pokes == onePokeTooMany) {
+            addImage("lvl4_accident", {0, 0})->playOnce(); // On the floor, under him.
             lose();
+        }
     }
 
     void lose()
