@@ -1,6 +1,7 @@
 #include "levels/Level.h"
 
 #include "platform/Log.h"
+#include "scene/HelpSign.h"
 #include "shell/Game.h"
 
 #include "menu/Menu.h"
@@ -222,7 +223,9 @@ void Level::showHint()
 {
     if (noHint || !game().hasHints())
         return;
+    const std::size_t earlier = game().hints.size();
     showMarkers();
+    HelpSign::numberSteps(std::span(game().hints).subspan(earlier));
     addHintPause();
 }
 

@@ -30,6 +30,24 @@ HelpSign::HelpSign(Type kind, Point at, double delay)
         start();
 }
 
+void HelpSign::numberSteps(std::span<const std::shared_ptr<HelpSign>> markers)
+{
+    if (markers.size() < 2)
+        return;
+    int step = 0;
+    for (const auto& marker : markers) {
+        marker->step = ++step;
+        marker->showStep();
+    }
+}
+
+void HelpSign::showStep() const
+{
+    // A swipe's hand says "from here to there" by itself.
+    if (image && type != Type::Swipe)
+        image->inner("hint-step").gotoAndStop(step + 1);
+}
+
 void HelpSign::start()
 {
     image = Data::builtInClip(type == Type::Tap ? "hintSign"
@@ -37,6 +55,7 @@ void HelpSign::start()
                                                 : "specialHintSign",
         corner);
     image->pointerEnabled = false;
+    showStep();
     view().foreLayer->addChild(image);
     if (type == Type::Swipe) {
         image->stop();

@@ -2,6 +2,8 @@
 
 #include "shell/Platform.h"
 
+#include <span>
+
 namespace mox {
 
 // A hand on the fore layer that shows where to tap, swipe or hold, and goes away by itself.
@@ -16,6 +18,9 @@ public:
     static std::shared_ptr<HelpSign> create(Type, Point at, double delay = 0);
     HelpSign(Type, Point at, double delay);
 
+    // Of several markers that one hint shows, the taps and holds carry their place in the order, counted from 1.
+    static void numberSteps(std::span<const std::shared_ptr<HelpSign>>);
+
     bool isShown() const { return image != nullptr; }
     bool isRemoved() const { return removed; }
     void removeSelf();
@@ -27,10 +32,12 @@ public:
 
 private:
     void start();
+    void showStep() const;
     void travel();
     void finish();
 
     bool removed = false;
+    int step = 0; // None.
     Subscription nextStep;
 };
 

@@ -179,6 +179,26 @@ TEST_F(SceneObjects, ASwipeMarkerWaitsTravelsWaitsAndGoes)
     EXPECT_TRUE(game().hints.empty());
 }
 
+// The badge stays on the step it was given while the hand plays, a later marker's from the moment it shows.
+TEST_F(SceneObjects, SeveralTapMarkersOfOneHintShowTheirOrder)
+{
+    const auto first = HelpSign::create(HelpSign::Type::Tap, {100, 100});
+    const auto stroke = HelpSign::create(HelpSign::Type::Swipe, {200, 100});
+    const auto later = HelpSign::create(HelpSign::Type::Tap, {300, 100}, 0.5);
+    HelpSign::numberSteps(game().hints);
+    const auto badge = [](const HelpSign& marker) { return marker.image->inner("hint-step").currentFrame(); };
+    player.runFrames(30);
+    EXPECT_EQ(badge(*first), 2);
+    player.runFrames(20);
+    EXPECT_EQ(badge(*later), 4);
+    EXPECT_EQ(badge(*first), 2);
+
+    const auto alone = HelpSign::create(HelpSign::Type::Tap, {100, 100});
+    HelpSign::numberSteps(std::span(game().hints).last(1));
+    player.runFrames(10);
+    EXPECT_EQ(badge(*alone), 1);
+}
+
 TEST_F(SceneObjects, ADrawGivesEveryNumberButTheExcludedOne)
 {
     const std::tuple<int, int, std::set<int>> cases[]
