@@ -1,0 +1,114 @@
+#include "levels/Level.h"
+
+#include <array>
+
+namespace mox {
+
+namespace {
+
+// The playroom: the box that Mox wants is up on the shelf, and so is a cockroach that wants chips. Rustle the bag
+// down to the floor, and the roach hauls it up and shoves the box off to make room.
+class Level13 : public Level {
+    static constexpr std::array bagSteps {"clicked", "clicked2", "clicked3", "taken"};
+    static constexpr int lastStep = int(bagSteps.size());
+
+    void setBackground() override { addImage("Lvl13_Fon", {-420, 567.5}); }
+
+    void setObjects() override
+    {
+        addAnimated("broom_13", Tappable | Held);
+        cathouse = addAnimated("cathouse_13", Held);
+        cathouse->image->setSize(531.5, 680);
+        addAnimated("ball_13", Tappable | Held);
+        box = addAnimated("box_13", Held);
+        mox = addAnimated("mox_13", Tappable);
+        chips = addAnimated("chips_13", Tappable | Restarts | Held);
+        const TapArea toyBall = addTapArea("ball", {430, 380}, 90);
+        bell = addTapArea("bell", {210, 384}, 90);
+        shelfBox = addTapArea("boxClickable", {980, 103}, 120);
+
+        onTap(mox, [] { sounds().playSound("mox", 0.2); });
+        onTap(chips, [this] { rustleBag(); });
+        onTap(bell, [this] { ringBell(); });
+        onTap(toyBall, [this] { dropToyBall(); });
+        onTap(shelfBox, [this] { leapForShelf(); });
+    }
+
+    void showMarkers() override
+    {
+        static constexpr std::array<Point, 3> stages {{{953, 510}, {960, 671}, {972, 671}}};
+        tapHint(stages.at(std::size_t(hintProgress)));
+    }
+
+    void rustleBag()
+    {
+        ++bagPos;
+        takeTaps(chips, false);
+        const std::string_view step = bagSteps.at(std::size_t(bagPos - 1));
+        if (bagPos < lastStep) {
+            if (bagPos == lastStep - 1)
+                hintProgress = 1;
+            play(chips, step, [this] { settleBag(); });
+            return;
+        }
+        hintProgress = 2;
+        noHint = true; // Until the box is down.
+        play(chips, step, [this] { dropBox(); });
+    }
+
+    void settleBag()
+    {
+        // If the box came down on Mox meanwhile, the frame switches the bag off again: the first ending stands.
+        takeTaps(chips, true);
+        shelfBox->removeSelf(); // Mox has seen the roach, and stays off the shelf.
+    }
+
+    void dropBox()
+    {
+        play(box, "drop", [this] { boxLanded(); });
+    }
+
+    void boxLanded()
+    {
+        onTap(addTapArea("boxClickable", {978, 650}, 130), [this] { climbIn(); });
+        noHint = false;
+    }
+
+    void climbIn() { finale(box, "win", {mox}); }
+
+    void leapForShelf()
+    {
+        beginFailure();
+        mox->removeSelf(); // The box's clip draws him from here on.
+        play(box, "fail", [this] { setFail(); });
+    }
+
+    void ringBell()
+    {
+        if (bellRings)
+            return;
+        bellRings = true;
+        hold(cathouse, false);
+        play(cathouse, "act", [this] { bellRings = false; });
+    }
+
+    void dropToyBall()
+    {
+        if (bellRings)
+            return;
+        bell->removeSelf(); // Its string goes with the ball.
+        play(cathouse, "act2", Held);
+    }
+
+    Animated cathouse, box, mox, chips;
+    TapArea bell, shelfBox;
+
+    int bagPos = 0;
+    bool bellRings = false;
+};
+
+const Registered<Level13> registered({.content = 13});
+
+} // namespace
+
+} // namespace mox
