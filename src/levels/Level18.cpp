@@ -1,0 +1,80 @@
+#include "levels/Level.h"
+
+namespace mox {
+
+namespace {
+
+// The sofa: a rat has taken Mox's cushion. Somebody sewed a water pistol in under a patch, and its stitches come loose.
+class Level18 : public Level {
+    enum Stage { TearPatch, TakeWaterPistol };
+
+    static constexpr int stitchThreshold = 160;
+
+    void setBackground() override { addImage("Lvl18_Fon", {-26.5, -282}); }
+
+    void setObjects() override
+    {
+        addDrawer("Lvl18_sofa", {32.5, 146}); // Drawers without a tap area: plain pictures that never change.
+        addAnimated("patch1_18", Tappable | Held);
+        addAnimated("patch2_18");
+        addDrawer("Lvl18_garbage", {-33.5, 328});
+        patch = addAnimated("patch3_18");
+        addAnimated("cup_18", Tappable | Held);
+        addAnimated("remotecontrol_18", Tappable | Held);
+        rat = addAnimated("rat_18", Tappable);
+        mox = addAnimated("mox_18", Tappable);
+        const SwipeArea stitch = addSwipeArea(patch, Direction::Down, {716, 323}, 80);
+        stitch->threshold = stitchThreshold;
+        addImage("Lvl18_shadow", {-38, -1}, view().foreLayer);
+
+        onSwipe(stitch, [this] { tearPatch(); });
+    }
+
+    void showMarkers() override
+    {
+        if (hintProgress == TearPatch)
+            swipeHint({714, 330}, {826, 500});
+        else
+            tapHint({832, 672});
+    }
+
+    void tearPatch()
+    {
+        noHint = true;
+        unlockAchievement(13);
+        play(patch, "clicked", Held, [this] { dropWaterPistol(); });
+    }
+
+    // It tumbles out of the sofa onto the floor, at Mox's feet.
+    void dropWaterPistol()
+    {
+        onTap(addTapArea("firearm", {831, 680}, 85), [this] { takeAim(); });
+        noHint = false;
+        hintProgress = TakeWaterPistol;
+    }
+
+    void takeAim()
+    {
+        play(patch, "empty"); // Mox's clip draws the pistol from here on.
+        beginWin();
+        play(mox, "win1", Held, [this] { play(rat, "pass", [this] { settleIn(); }); });
+    }
+
+    // The rat makes itself at home in the rubbish, and the cushion is Mox's again.
+    void settleIn()
+    {
+        play(rat, "chill", Held);
+        play(mox, "win2", Held, [this] { setWinTimer(); });
+    }
+
+    Animated patch, rat, mox;
+};
+
+const Registered<Level18> registered({
+    .content = 18,
+    .emblems = {{13}},
+});
+
+} // namespace
+
+} // namespace mox
