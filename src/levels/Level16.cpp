@@ -82,8 +82,9 @@ class Level16 : public Level {
         sounds().fadeSoundsAway();
         sounds().playSound("win");
         play(tank, "empty");
-        // His arm is Mox too: the win clip draws them both from here on.
-        finale(addAnimated("win_16"), "idle", {mox, arm});
+        // The win clip draws Mox from here on, his arm too; the arm's object stays, out of sight.
+        finale(addAnimated("win_16"), "idle", {mox});
+        arm->image->visible = false;
     }
 
     void preWin() override
