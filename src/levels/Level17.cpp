@@ -110,6 +110,8 @@ class Level17 : public Level {
         takeTaps(socks, false);
         takeTaps(mox, false);
         play(basket, "fail", Held, [this] { takeMoxAway(); });
+        // The saucer's beam has to shine over Mox, and the basket lies under him: its light comes on top, in step.
+        addImage("Lvl17_beam", {0, 0}, view().foreLayer)->playOnce();
         disarm(vacuum);
         takeTaps(basket, false);
     }
