@@ -191,6 +191,7 @@ constexpr ClipRow rows[] = {
     {17, "mox_17", "Lvl17_Mox"},
     {17, "saliva_17", "Lvl17_saliva"},
     {17, "basket_17"},
+    {17, "Lvl17_beam"},
 
     {18, "Lvl18_garbage"},
     {18, "Lvl18_sofa"},

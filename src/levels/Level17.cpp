@@ -110,6 +110,9 @@ class Level17 : public Level {
         takeTaps(socks, false);
         takeTaps(mox, false);
         play(basket, "fail", Held, [this] { takeMoxAway(); });
+        // The saucer's beam has to shine over Mox, and the basket lies under him: its light comes on top, in step.
+        beam = addImage("Lvl17_beam", {0, 0}, view().foreLayer);
+        beam->playOnce();
         disarm(vacuum);
         takeTaps(basket, false);
     }
@@ -118,12 +121,14 @@ class Level17 : public Level {
     {
         play(basket, socksOff == 0 ? "failend1" : "failend2");
         stopClicks();
-        mox->removeSelf(); // The basket's clip has him now.
+        mox->removeSelf(); // The basket's clip has him now, in the saucer,
+        beam->removeFromParent(); // and the beam's picture of him goes with him.
         setFail(1200);
     }
 
     Animated basket, mox, saliva, sockForTheBed, sockForTheFloor, vacuum;
     TapArea socks;
+    platform::Clip* beam = nullptr; // Laid over the room while the saucer takes Mox up.
 
     Leg vacuumStage = RightOut;
     int socksOff = 0;
