@@ -1,6 +1,7 @@
 #include "levels/Level.h"
 
 #include <array>
+#include <utility>
 
 namespace mox {
 
@@ -122,7 +123,7 @@ class Level17 : public Level {
         play(basket, socksOff == 0 ? "failend1" : "failend2");
         stopClicks();
         mox->removeSelf(); // The basket's clip has him now, in the saucer,
-        beam->removeFromParent(); // and the beam's picture of him goes with him.
+        std::exchange(beam, nullptr)->removeFromParent(); // and the beam's picture of him goes with him.
         setFail(1200);
     }
 
