@@ -57,7 +57,7 @@ class Level40 : public Level {
 
     SwipeArea addDish(Direction way, Point centre, int radius, int threshold)
     {
-        const SwipeArea area = addSwipeArea(mox, way, centre, radius);
+        SwipeArea area = addSwipeArea(mox, way, centre, radius);
         area->threshold = threshold;
         return area;
     }
