@@ -24,7 +24,7 @@ struct BackgroundLoop {
 // How a scene's music comes back when its sounds start again, after the focus returns or the sound is switched on.
 enum class Resume {
     MusicAndLoop,
-    ChosenTrack, // The track that musicPlayin names, and no loop: the bathroom's radio.
+    ChosenTrack, // The track that musicPlayin names, and no loop: the bathroom's radio, the hall's day or night.
     SecondTrackOnceBarIsDown, // "music2", and no loop, from the win sequence on.
 };
 

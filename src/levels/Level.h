@@ -105,6 +105,9 @@ protected:
         platform::Colour ground = platform::white, platform::Size = {});
     // Any other node, such as a built-in clip or a veil.
     Node* addNode(const NodePtr&, const NodePtr& layer);
+    // Takes down all that the scene has built, pictures and objects, so that another room can be built in its place.
+    // Timers run on.
+    void clearRoom();
 
     // Reports. A handler is bound to the object, replaces its earlier one, and arms what its report needs: taps
     // (and a drawer's toggles) are reported from then on, while the object takes them.

@@ -1,5 +1,7 @@
 #include "levels/Level.h"
 
+#include <utility>
+
 namespace mox {
 
 namespace {
@@ -95,6 +97,17 @@ Node* Level::addNode(const NodePtr& node, const NodePtr& layer)
     layer->addChild(node);
     pictures.push_back(node);
     return node.get();
+}
+
+void Level::clearRoom()
+{
+    stopClicks();
+    for (ObjectsPool* objects : {&pool, &unpooled}) {
+        for (const auto& object : *objects)
+            object->removeSelf();
+    }
+    for (const NodePtr& picture : std::exchange(pictures, {}))
+        picture->removeFromParent();
 }
 
 void Level::play(const Animated& object, std::string_view animation, unsigned traits)

@@ -43,7 +43,7 @@ public:
     static bool menuSounds(); // Menu mode: while a menu screen is up.
     bool noMoreMusic = false; // Set at a scene's end, so that a focus return or an unmute brings no music back.
     bool isRestarting = false;
-    int musicPlayin = 1; // Which of its two tracks the bathroom's radio plays.
+    int musicPlayin = 1; // Which of its two tracks the bathroom's radio plays, or the hall by day or by night.
     unsigned loopedSound = 0; // Which background loop the scene wants.
 
 private:
