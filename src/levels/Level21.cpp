@@ -13,17 +13,6 @@ class Level21 : public Level {
     static constexpr int failDelay = 1200;
     static constexpr int fullyArmoured = 4;
 
-    // What lies about, in the order Mox puts it on, by day and by night.
-    struct Piece {
-        const char* light;
-        const char* dark;
-    };
-    static constexpr std::array<Piece, fullyArmoured> pieces {{
-        {"Lvl21_light_rag", "Lvl21_dark_armor"},
-        {"Lvl21_light_mop", "Lvl21_dark_sword"},
-        {"Lvl21_light_bag", "Lvl21_dark_shield"},
-        {"Lvl21_light_bucket", "Lvl21_dark_helmet"},
-    }};
     // Mox's still after each step; the first stands for the step before any.
     static constexpr std::array<const char*, fullyArmoured + 1> outfits {
         "idle", "armored", "sworded", "shielded", "fullarmor"};
