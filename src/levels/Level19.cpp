@@ -31,7 +31,10 @@ class Level19 : public Level {
         mox = addAnimated("mox_19", Tappable); // His taps only play "clicked".
         const TapArea feeder = addTapArea("feeder", {1111, 464}, 80);
 
-        onTap(food, [this] { rattleFood(); });
+        onTap(food, [this] {
+            if (inDaMatrix)
+                putFoodBack();
+        });
         whenEnds(food, [this] { checkBowl(); });
         onTap(feeder, [this, feeder = feeder.get()] {
             feeder->removeSelf();
@@ -58,11 +61,9 @@ class Level19 : public Level {
             Level::showHint();
     }
 
-    // Once the lock's screen is up, the food is out of reach and a tap is cut short.
-    void rattleFood()
+    // Behind the lock's screen the hopper is out of reach: a tap that gets through all the same is cut short.
+    void putFoodBack()
     {
-        if (!inDaMatrix)
-            return;
         sounds().stopLast();
         play(food, "idle");
     }
@@ -86,9 +87,9 @@ class Level19 : public Level {
     {
         sounds().stopMusic();
         switchLoop(1);
-        for (Wheel& wheel : wheels) {
-            const std::size_t number = 1 + std::size_t(&wheel - wheels.data());
-            wheel.plate = addAnimated("code" + std::to_string(number) + "_19", Tappable);
+        for (std::size_t index = 0; index < wheels.size(); ++index) {
+            Wheel& wheel = wheels.at(index);
+            wheel.plate = addAnimated("code" + std::to_string(index + 1) + "_19", Tappable);
             onTap(wheel.plate, [this, &wheel] { turn(wheel); });
             play(wheel.plate, "idle");
             sounds().playSound("click 19");
@@ -161,7 +162,7 @@ class Level19 : public Level {
 
     Animated food, mox, scheme, win;
     platform::Clip* bowl {};
-    std::array<Wheel, 3> wheels {{{{496, 377.5}, 8}, {{666.5, 377.5}, 12}, {{847.5, 377.5}, 8}}};
+    std::array<Wheel, 3> wheels {{{{496, 377.5}, 8, {}}, {{666.5, 377.5}, 12, {}}, {{847.5, 377.5}, 8, {}}}};
 
     bool inDaMatrix = false; // The feeder has been opened.
     bool lockStarting = false; // Its screen starts up; the wheels are not there yet.
