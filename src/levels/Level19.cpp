@@ -148,7 +148,7 @@ class Level19 : public Level {
     }
 
     // From its own size to the given one, about its centre, on the way to y if one is given.
-    void grow(platform::Clip* image, platform::Point size, std::optional<double> y = {})
+    void grow(platform::Clip* image, Point size, std::optional<double> y = {})
     {
         const Rect own = image->bounds();
         std::vector<platform::Tween::Goal> goals {
