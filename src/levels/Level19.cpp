@@ -111,6 +111,8 @@ class Level19 : public Level {
     void unlock()
     {
         sounds().fadeSoundsAway();
+        // The screen's hum is done with: sound that starts again, after a toggle or a lost focus, leaves it out.
+        sounds().loopedSound = 0;
         sounds().playSound("win");
         secureWin();
         noHint = true;
