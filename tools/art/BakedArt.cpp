@@ -59,8 +59,11 @@ BakedArt::BakedArt(const Path& project, const std::string& folderName, const Pat
 void BakedArt::checkComplete(const Path& folder, const Descriptions& descriptions) const
 {
     const Where where = firstTimelineIn(folder);
+    // The game draws an object only from its own content's rows: a description may name another content's object,
+    // which then stays undrawn.
     for (const auto& [name, description] : descriptions) {
-        if (mox::findClipRow(name) && !bundle.has(clipNameOf(name)))
+        const mox::ClipRow* row = mox::findClipRow(name);
+        if (row && row->content == content && !bundle.has(clipNameOf(name)))
             throw SourceError(description.where, "no clip is drawn for " + inQuotes(name));
     }
     for (const mox::ClipRow& row : mox::clipTable()) {

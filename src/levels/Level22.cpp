@@ -1,0 +1,130 @@
+#include "levels/Level.h"
+
+#include "menu/Menu.h"
+#include "shell/Game.h"
+
+namespace mox {
+
+namespace {
+
+// A winter evening in the sitting room. Whoever stirs while the man can see, or while he still has his slippers on,
+// gets one thrown at him. Put the light out, spirit the slippers away, and Mox dives into the beach on the wallpaper.
+class Level22 : public Level {
+    enum Stage { SlippersOff, BagDown, Rush };
+
+    static constexpr double moxScale = 0.617;
+    static constexpr double musyaScale = 0.5714;
+    static constexpr int beachTime = 2500;
+    static constexpr int winDelay = 10;
+
+    void setBackground() override { addImage("Lvl22_Fon1", {-49.5, 590.5}); }
+
+    void setObjects() override
+    {
+        lamp = addAnimated("Lvl22_Lamp", Tappable);
+        mox = addAnimated("Lvl22_mox1", Tappable); // His taps only play "clicked".
+        man = addAnimated("Lvl22_man");
+        cat = addAnimated("Lvl22_Musya");
+        scale(mox, moxScale);
+        scale(cat, musyaScale);
+        const SwipeArea slippers = addSwipeArea(man, Direction::Left, {431, 605}, 95);
+        const SwipeArea moxAtRest = addSwipeArea(mox, Direction::Left, {745, 584}, 135);
+        addImage("Lvl22_blackout", {-31.5, -51}, view().foreLayer);
+
+        onTap(lamp, [this] { switchLight(); });
+        onSwipe(slippers, [this] { lightsOut ? takeSlippers() : throwSlipper(); });
+        onSwipe(moxAtRest, [this] { noSlippers ? getReady() : throwSlipper(); });
+    }
+
+    void showMarkers() override
+    {
+        if (hintProgress == SlippersOff)
+            lightsOut ? swipeHint({420, 606}, {207.5, 606}) : tapHint({1075, 120});
+        else if (hintProgress == BagDown)
+            swipeHint({751, 595}, {510, 595});
+        else
+            swipeHint({1052, 581}, {775, 581});
+    }
+
+    void preWin() override
+    {
+        Level::preWin();
+        sounds().noMoreMusic = false; // The beach plays on under the win screen, and comes back with the focus.
+    }
+
+    static void scale(const Animated& object, double factor)
+    {
+        object->image->scaleX = factor;
+        object->image->scaleY = factor;
+    }
+
+    // The lamp's frames are the light: 1 on, 2 out. Its tap has already shown the new one.
+    void switchLight()
+    {
+        lightsOut = !lightsOut;
+        lamp->currSetNumber = lightsOut ? 2 : 1;
+        lamp->oneClickAtTime = false;
+    }
+
+    void takeSlippers()
+    {
+        play(man, "slippersaway", Held);
+        noSlippers = true;
+        hintProgress = BagDown;
+    }
+
+    // Mox makes ready for his run, and the man gropes for a slipper that is not there.
+    void getReady()
+    {
+        takeTaps(mox, false);
+        play(mox, "bagdown", Held, [this] { onYourMarks(); });
+        hintProgress = Rush;
+        play(man, "armout", Held);
+    }
+
+    void onYourMarks()
+    {
+        onSwipe(addSwipeArea(mox, Direction::Left, {1064, 580}, 110), [this] { rush(); });
+    }
+
+    void rush()
+    {
+        secureWin();
+        noHint = true;
+        play(mox, "rush", [this] { goToTheBeach(); });
+    }
+
+    void throwSlipper()
+    {
+        beginFailure();
+        play(man, "throw", Held, [this] { play(cat, "snicker", [this] { setFail(1200); }); });
+    }
+
+    void goToTheBeach()
+    {
+        deleteObjects();
+        beginWin();
+        unlockAchievement(16);
+        sounds().fadeSoundsAway();
+        for (const char* name : {"level22_win_fon", "Lvl22_win_sea", "Lvl22_win_palms", "Lvl22_win_grass",
+                 "Lvl22_win_concrete", "Lvl22_win_mox1"})
+            addAnimated(name);
+        after(beachTime, [this] { setWinTimer(winDelay); });
+        sounds().playMusic2();
+    }
+
+    Animated lamp, mox, man, cat;
+
+    bool lightsOut = false;
+    bool noSlippers = false;
+};
+
+const Registered<Level22> registered({
+    .content = 22,
+    .resume = Resume::SecondTrackOnceBarIsDown,
+    .emblems = {{16}},
+});
+
+} // namespace
+
+} // namespace mox
