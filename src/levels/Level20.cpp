@@ -6,9 +6,9 @@ namespace mox {
 
 namespace {
 
-// Grandmother's parlour: the sprats are behind the glass of the china cabinet, and its key is inside the nesting doll
-// on the shelf. Wind up the music box and the whole room dances; poke the doll while it hops, and it comes apart and
-// drops the key.
+// Grandmother's parlour: a smoked fish lies behind the glass of the china cabinet, and its key is inside the nesting
+// doll on the shelf. Wind up the music box and the whole room dances; poke the doll while it hops, and it comes apart
+// and drops the key.
 class Level20 : public Level {
     static constexpr Point box = {428, 542};
     static constexpr Point doll = {1008, 176};
@@ -33,7 +33,7 @@ class Level20 : public Level {
         onTap(dollArea, [this] { knockDollApart(); });
     }
 
-    // The shape's sound start plays the music: content 20 has no background loop.
+    // No begin: the parlour has no background loop, only its music.
 
     void showMarkers() override
     {
