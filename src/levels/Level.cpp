@@ -255,10 +255,15 @@ bool Level::beginWin()
 {
     if (!secureWin())
         return false;
+    takeBarDown();
+    return true;
+}
+
+void Level::takeBarDown()
+{
     noHint = true;
     if (!screenOpened)
         game().menu->clearMenu();
-    return true;
 }
 
 bool Level::beginFailure()

@@ -172,6 +172,9 @@ protected:
     // and answer false; animations that are armed still report.
     bool secureWin() { return claim(Ending::Win); } // The in-level bar stays up until beginWin.
     bool beginWin(); // Also blocks hints and takes the in-level bar down.
+    // The in-level bar goes, and hints with it, while the scene still takes taps: the outcome is certain, but what does
+    // not lead to it may still be played with.
+    void takeBarDown();
     bool beginFailure();
     bool won() const { return ending == Ending::Win; }
     bool failed() const { return ending == Ending::Failure; }
