@@ -221,7 +221,7 @@ void Level::makeUI()
 
 void Level::showHint()
 {
-    if (noHint || !game().hasHints())
+    if (noHint || hintsHeld || !game().hasHints())
         return;
     const std::size_t earlier = game().hints.size();
     showMarkers();

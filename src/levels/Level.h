@@ -195,6 +195,7 @@ protected:
 
     int hintProgress = 0;
     bool noHint = false; // One flag for the scene's own blocks and the pause after a hint, whose end clears it.
+    bool hintsHeld = false; // A block over a span of the scene's own, which the end of a hint pause leaves alone.
 
 private:
     enum class Ending { None, Win, Failure };

@@ -51,12 +51,6 @@ class Level14 : public Level {
 
     // Between the pull and the crash the one marker there is would be the swipe just made: nothing is shown and no
     // hint is spent, however the hint pause before the pull ends.
-    void showHint() override
-    {
-        if (!plugPulled || channelOpened == Off)
-            Level::showHint();
-    }
-
     static Channel next(Channel shown) { return shown == Ghost ? News : Channel(shown + 1); }
     static Channel previous(Channel shown) { return shown == News ? Ghost : Channel(shown - 1); }
 
@@ -107,7 +101,7 @@ class Level14 : public Level {
 
     void pullPlug()
     {
-        plugPulled = noHint = true;
+        hintsHeld = noHint = true; // Until the crash.
         stopClicks();
         play(socket, "clicked", Held, [this] { lettingGo(); });
     }
@@ -122,7 +116,7 @@ class Level14 : public Level {
 
     void crash()
     {
-        noHint = false;
+        hintsHeld = noHint = false;
         hintProgress = 1;
         switchTo(Off);
         mox->removeSelf(); // The crash draws him from here on.
@@ -175,7 +169,6 @@ class Level14 : public Level {
     SwipeArea plug;
 
     Channel channelOpened = News;
-    bool plugPulled = false;
     bool socketSwapped = false; // The plug is out: the socket's animation has ended.
     bool almostFailed = false;
 };

@@ -55,12 +55,6 @@ class Level19 : public Level {
 
     // While the lock's screen starts up there is nothing to point at: the feeder has gone behind it and the wheels are
     // not there yet. So no hint is shown, and none is spent.
-    void showHint() override
-    {
-        if (!lockStarting)
-            Level::showHint();
-    }
-
     // Behind the lock's screen the hopper is out of reach: a tap that gets through all the same is cut short.
     void putFoodBack()
     {
@@ -78,7 +72,7 @@ class Level19 : public Level {
     void openLock()
     {
         inDaMatrix = true;
-        lockStarting = true;
+        hintsHeld = true; // Its screen starts up; the wheels are not there yet.
         scheme = addAnimated("scheme_19", Held);
         whenEnds(scheme, [this] { showWheels(); });
     }
@@ -94,7 +88,7 @@ class Level19 : public Level {
             play(wheel.plate, "idle");
             sounds().playSound("click 19");
         }
-        lockStarting = false;
+        hintsHeld = false;
         hintProgress = SetWheels;
     }
 
@@ -167,7 +161,6 @@ class Level19 : public Level {
     std::array<Wheel, 3> wheels {{{{496, 377.5}, 8, {}}, {{666.5, 377.5}, 12, {}}, {{847.5, 377.5}, 8, {}}}};
 
     bool inDaMatrix = false; // The feeder has been opened.
-    bool lockStarting = false; // Its screen starts up; the wheels are not there yet.
 };
 
 const Registered<Level19> registered({

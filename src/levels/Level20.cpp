@@ -49,12 +49,6 @@ class Level20 : public Level {
 
     // While the key falls the box and the doll are spent, and there is no key to show yet: nothing is shown and no hint
     // is spent, however the pause after an earlier hint ends.
-    void showHint() override
-    {
-        if (!keyFalling)
-            Level::showHint();
-    }
-
     std::array<Animated, 4> dancers() const { return {vase1, vase2, tableware, nestingDoll}; }
 
     void startDance()
@@ -83,14 +77,14 @@ class Level20 : public Level {
         stopDance();
         takeTaps(musicBox, false); // For good: the key is out.
         sounds().stopLast();
-        keyFalling = true;
+        hintsHeld = true; // Until the key lies.
         play(nestingDoll, "keyfall", Held, [this] { keyLands(); });
         dollArea->removeSelf();
     }
 
     void keyLands()
     {
-        keyFalling = false;
+        hintsHeld = false;
         hintProgress = 2;
         keyArea = addTapArea("key", {1022, 565}, 60);
         onTap(keyArea, [this] { openCabinet(); });
@@ -113,8 +107,6 @@ class Level20 : public Level {
 
     Animated vase1, vase2, musicBox, tableware, mox, nestingDoll, door, win;
     TapArea dollArea, keyArea;
-
-    bool keyFalling = false;
 };
 
 const Registered<Level20> registered({
