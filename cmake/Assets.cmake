@@ -64,6 +64,10 @@ endforeach()
 mox_bake(link builtin ARGUMENTS ${project} ${baked}/art/builtin.bundle ${packs}
     OUTPUT ${baked}/art/builtin.bundle DEPENDS ${packs})
 
+# The window's icon, from the desktop's own drawing.
+mox_bake(icon packaging ARGUMENTS ${project}/packaging/mox.svg 128 ${baked}/icon.bmp
+    OUTPUT ${baked}/icon.bmp DEPENDS ${project}/packaging/mox.svg)
+
 file(GLOB kit CONFIGURE_DEPENDS ${project}/assets/sounds/kit/*.recipe)
 mox_folders(soundFolders ${project}/assets/sounds "*/sounds.recipe")
 list(REMOVE_ITEM soundFolders kit)

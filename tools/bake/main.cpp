@@ -1,6 +1,7 @@
 // The build calls this once for each folder of art or sound; see cmake/Assets.cmake.
 
 #include "art/BakedArt.h"
+#include "art/Icon.h"
 #include "common/Files.h"
 #include "data/Content.h"
 #include "platform/Markup.h"
@@ -16,7 +17,8 @@ constexpr std::string_view usage = "usage: mox-bake art PROJECT FOLDER CARDS OUT
                                    "       mox-bake link PROJECT OUTPUT PACK...\n"
                                    "       mox-bake sound PROJECT FOLDER BUILD FINGERPRINTS\n"
                                    "       mox-bake twins STAMP FINGERPRINTS...\n"
-                                   "       mox-bake description SOURCE OUTPUT\n";
+                                   "       mox-bake description SOURCE OUTPUT\n"
+                                   "       mox-bake icon DRAWING SIDE OUTPUT\n";
 
 void bakeArt(const Path& project, const std::string& folder, const Path& cards, const Path& output)
 {
@@ -66,6 +68,8 @@ bool run(const std::string& command, std::span<const std::string> arguments)
         bakeSounds(arguments[0], arguments[1], arguments[2], arguments[3]);
     } else if (command == "description" && arguments.size() == 2) {
         bakeDescription(arguments[0], arguments[1]);
+    } else if (command == "icon" && arguments.size() == 3) {
+        writeFile(arguments[2], windowIcon(arguments[0], std::stoi(arguments[1])));
     } else if (command == "twins" && !arguments.empty()) {
         std::string all;
         for (const std::string& some : readAll(arguments.subspan(1)))

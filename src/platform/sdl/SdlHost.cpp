@@ -19,16 +19,56 @@ Size virtualScreen(const Options& options)
     return size;
 }
 
-SDL_Window* openWindow(const char* title, Size size, bool fullscreen)
+// A window smaller than this shows nothing that a finger could hit; --size refuses it too.
+constexpr Size smallestWindow {320, 200};
+
+// What the window manager draws round a window: its title bar and borders.
+struct Frame {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+// Where a window of the virtual screen's shape fits on the display, with its frame, clear of the panels.
+SDL_Rect placeOnDisplay(Size screen, int display, Frame frame)
+{
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.width, screen.height};
+    const int roomX = usable.w - frame.left - frame.right;
+    const int roomY = usable.h - frame.top - frame.bottom;
+    const double shrink = std::min({1.0, double(roomX) / screen.width, double(roomY) / screen.height});
+    const int width = std::max(smallestWindow.width, int(screen.width * shrink));
+    const int height = std::max(smallestWindow.height, int(screen.height * shrink));
+    return {usable.x + frame.left + (roomX - width) / 2, usable.y + frame.top + (roomY - height) / 2, width, height};
+}
+
+SDL_Window* openWindow(const char* title, Size screen, bool fullscreen)
 {
     const Uint32 flags
         = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window
-        = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    // The virtual screen keeps the size that was asked for; the window only shows it, as large as the display allows.
+    const SDL_Rect place = placeOnDisplay(screen, 0, {});
+    SDL_Window* window = SDL_CreateWindow(title, place.x, place.y, place.w, place.h, flags);
     if (!window)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    SDL_SetWindowMinimumSize(window, 320, 200);
+    SDL_SetWindowMinimumSize(window, smallestWindow.width, smallestWindow.height);
+    // Once the window manager has framed the window, the frame must fit on the display too.
+    if (Frame frame; !fullscreen
+        && SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0
+        && frame.top + frame.left + frame.bottom + frame.right > 0) {
+        const SDL_Rect framed = placeOnDisplay(screen, std::max(0, SDL_GetWindowDisplayIndex(window)), frame);
+        SDL_SetWindowSize(window, framed.w, framed.h);
+        SDL_SetWindowPosition(window, framed.x, framed.y);
+    }
     return window;
+}
+
+void showIcon(SDL_Window* window, const std::filesystem::path& file)
+{
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(SDL_LoadBMP(file.c_str()), SDL_FreeSurface);
+    if (icon)
+        SDL_SetWindowIcon(window, icon.get());
+    else
+        trace("the window has no icon: " + file.string() + ": " + SDL_GetError());
 }
 
 int keyCode(SDL_Keycode key)
@@ -81,6 +121,7 @@ SdlHost::SdlHost(const char* title, const Options& options)
     , speakers(openAudioDevice())
     , platform(*this, {screen, folderOfAssets, makeDataFolder("mox"), std::random_device()(), std::launch::async})
 {
+    showIcon(window.get(), folderOfAssets / "assets/icon.bmp");
     SdlHost::lockLandscape();
 }
 
@@ -234,6 +275,11 @@ void SdlHost::handleWindow(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_MINIMIZED: setFocused(false); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: setFocused(true); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // Not every window manager keeps to the smallest size that the window asks for.
+        if (event.data1 < smallestWindow.width || event.data2 < smallestWindow.height) {
+            SDL_SetWindowSize(window.get(), std::max(event.data1, smallestWindow.width),
+                std::max(event.data2, smallestWindow.height));
+        }
         platform.stage->resized.emit();
         windowIsStale = true;
         break;
