@@ -5,6 +5,10 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -96,6 +100,18 @@ Orientation orientationOf(int sdlOrientation)
 }
 
 } // namespace
+
+SdlHost::Allocator::Allocator()
+{
+#ifdef __GLIBC__
+    // Pages of sprites and sounds are decoded on threads of their own, megabytes at a time. Left to itself the C
+    // library gives each such thread an arena, and after each large block is freed it raises the size from which it
+    // maps blocks of their own: freed pages then stay in the process, which grew by some 20 MB with each scene
+    // entered. A large block is always mapped, and so returned when freed, and a few arenas serve every thread.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_ARENA_MAX, 4);
+#endif
+}
 
 SdlHost::Video::Video()
 {

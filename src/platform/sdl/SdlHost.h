@@ -32,6 +32,10 @@ public:
     void lockLandscape() override;
 
 private:
+    // Set before any other thread runs, for the whole process.
+    struct Allocator {
+        Allocator();
+    };
     struct Video {
         Video();
         Video(const Video&) = delete;
@@ -50,6 +54,7 @@ private:
     void setFocused(bool);
     void updateCursor();
 
+    Allocator allocator;
     std::filesystem::path folderOfAssets = findFolderOfAssets();
     Video video;
     Size screen;
