@@ -81,6 +81,7 @@ constexpr ClipRow rows[] = {
     {5, "washer_5", "Lvl5_washer"},
     {5, "Lvl5_Lamp"},
     {5, "Lvl5_switcher"},
+    {5, "Lvl5_night"},
 
     {6, "Lvl6_Fon1"},
     {6, "final_6", "Lvl6_Final"},

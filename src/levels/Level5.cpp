@@ -1,5 +1,7 @@
 #include "levels/Level.h"
 
+#include <utility>
+
 namespace mox {
 
 namespace {
@@ -106,6 +108,9 @@ class Level5 : public Level {
         play(iron, "idle");
         takeTaps(iron, false);
         hangUnlitLamp();
+        // Only the moon lights the room now: its picture lies over all of it.
+        night = addImage("Lvl5_night", {0, 0}, view().foreLayer);
+        night->playOnce();
         sounds().playSound("blackout");
     }
 
@@ -119,12 +124,16 @@ class Level5 : public Level {
     {
         sounds().fadeSoundsAway();
         sounds().playSound("mox happ");
+        // The chase runs over the whole room, so the pipe comes to the top and draws the night itself.
+        moveToTop(pipe, view().mainLayer);
+        std::exchange(night, nullptr)->removeFromParent();
         finale(pipe, "win", {mox}, Data::winDelay - 1000);
     }
 
     Animated washer, bucket, thermostat, pipe, broom, iron, mox, lamp;
     Drawer lightSwitch;
     TapArea washerDoor, washerSettings;
+    platform::Clip* night = nullptr;
 
     bool washerIsFrenzy = false;
     bool ironIsOn = false;
