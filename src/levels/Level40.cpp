@@ -92,11 +92,16 @@ class Level40 : public Level {
         });
     }
 
+    // While the dish falls the table draws Mox, so that he can look round at the crash; it leaves him settled over his
+    // bowl on its last frame, where his own clip takes over for the fright.
     void knockOff(std::string_view fall)
     {
         beginFailure();
         noHint = true;
+        mox->image->visible = false;
         play(table, fall, [this] {
+            table->image->inner("Lvl40_settled").visible = false;
+            mox->image->visible = true;
             sounds().stopLooping();
             play(mox, "scared", Held, [this] { setFail(); });
         });
