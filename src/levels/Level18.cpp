@@ -1,5 +1,7 @@
 #include "levels/Level.h"
 
+#include <utility>
+
 namespace mox {
 
 namespace {
@@ -31,23 +33,16 @@ class Level18 : public Level {
         addImage("Lvl18_shadow", {-38, -1}, view().foreLayer);
 
         onSwipe(stitch, [this] { tearPatch(); });
+        onTap(cup, [this] { lookOnce(cocoaSeen, lookAtCocoa); });
+        onTap(remote, [this] { lookOnce(lodgersSeen, lookAtLodgers); });
     }
 
     // The rat keeps an eye on its neighbours: when the cocoa goes over, or the lodgers come out of the remote, its
     // lounging loop turns to look at once. Each of them plays its tap only once.
-    void begin() override
+    void lookOnce(bool& seen, int look)
     {
-        everyFrame([this] {
-            lookWhenTapped(cup, cocoaSeen, lookAtCocoa);
-            lookWhenTapped(remote, lodgersSeen, lookAtLodgers);
-        });
-    }
-
-    void lookWhenTapped(const Animated& neighbour, bool& seen, int look)
-    {
-        if (seen || neighbour->currAnimationType != "clicked")
+        if (std::exchange(seen, true))
             return;
-        seen = true;
         rat->image->inner(rat->image->name + "/idle").gotoAndPlay(look); // Begun anew whenever it lounges again.
     }
 
