@@ -1,5 +1,7 @@
 #include "levels/Level.h"
 
+#include <utility>
+
 namespace mox {
 
 namespace {
@@ -9,6 +11,9 @@ class Level18 : public Level {
     enum Stage { TearPatch, TakeWaterPistol };
 
     static constexpr int stitchThreshold = 160;
+    // Frames of the rat's idle loop on which it turns to look at the cocoa, and at the remote's lodgers.
+    static constexpr int lookAtCocoa = 121;
+    static constexpr int lookAtLodgers = 161;
 
     void setBackground() override { addImage("Lvl18_Fon", {-26.5, -282}); }
 
@@ -19,8 +24,8 @@ class Level18 : public Level {
         addAnimated("patch2_18");
         addDrawer("Lvl18_garbage", {-33.5, 328});
         patch = addAnimated("patch3_18");
-        addAnimated("cup_18", Tappable | Held);
-        addAnimated("remotecontrol_18", Tappable | Held);
+        cup = addAnimated("cup_18", Tappable | Held);
+        remote = addAnimated("remotecontrol_18", Tappable | Held);
         rat = addAnimated("rat_18", Tappable);
         mox = addAnimated("mox_18", Tappable);
         const SwipeArea stitch = addSwipeArea(patch, Direction::Down, {716, 323}, 80);
@@ -28,6 +33,17 @@ class Level18 : public Level {
         addImage("Lvl18_shadow", {-38, -1}, view().foreLayer);
 
         onSwipe(stitch, [this] { tearPatch(); });
+        onTap(cup, [this] { lookOnce(cocoaSeen, lookAtCocoa); });
+        onTap(remote, [this] { lookOnce(lodgersSeen, lookAtLodgers); });
+    }
+
+    // The rat keeps an eye on its neighbours: when the cocoa goes over, or the lodgers come out of the remote, its
+    // lounging loop turns to look at once. Each of them plays its tap only once.
+    void lookOnce(bool& seen, int look)
+    {
+        if (std::exchange(seen, true))
+            return;
+        rat->image->inner(rat->image->name + "/idle").gotoAndPlay(look); // Begun anew whenever it lounges again.
     }
 
     void showMarkers() override
@@ -67,7 +83,9 @@ class Level18 : public Level {
         play(mox, "win2", Held, [this] { setWinTimer(); });
     }
 
-    Animated patch, rat, mox;
+    Animated patch, cup, remote, rat, mox;
+    bool cocoaSeen = false;
+    bool lodgersSeen = false;
 };
 
 const Registered<Level18> registered({

@@ -74,7 +74,7 @@ Take describedTake(const Line& block, const Description* description)
 
 Take takeOf(const Line& block, const Description* description)
 {
-    block.allowOnly("length from live loop with", 2);
+    block.allowOnly("length from live loop with view", 2);
     Take take {&block, {block.word(1)}};
     if (block.word(0) == "anim") {
         take = describedTake(block, description);
@@ -92,6 +92,8 @@ Take takeOf(const Line& block, const Description* description)
         const auto pieces = split(other, ':');
         take.animation.company[clipNameOf(pieces.front())] = int(numberAt(block.where, pieces.back()));
     }
+    if (const auto* view = block.find("view"))
+        take.animation.view = rectAt(block.where, *view);
     take.loops |= block.hasWord("loop", 2) || take.animation.liveLength > 0;
     take.animation.loops = take.loops;
     take.animation.from = block.text("from");

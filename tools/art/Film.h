@@ -17,6 +17,7 @@ struct Film {
         std::map<std::string, int> company = {}; // For its strip: the frames of other clips, 0 for one that is gone.
         bool loops = false;
         std::string from = {}; // The animation on whose last frame this one begins, if not on the rest.
+        std::optional<Rect> view = {}; // For its strip: the part of the stage it shows, if not where the clip draws.
     };
 
     std::string name;

@@ -44,7 +44,7 @@ void writeStrip(
 {
     const int length = lengthOf(animation);
     const int count = std::min(length, length > 60 ? 20 : 12);
-    const Rect area = areaOf(art, film, animation);
+    const Rect area = animation.view ? animation.view->intersected(art.stageArea) : areaOf(art, film, animation);
     // As square a page as the cells allow, of about two million pixels.
     const int columns = std::clamp(int(std::lround(std::sqrt(1.5 * count * area.height / area.width))), 1, count);
     const double scale = std::min(1.0, std::sqrt(1.9e6 / count / (area.width * area.height)));

@@ -73,6 +73,23 @@ Fact readFrame(Words& words)
     };
 }
 
+// The frame of the loop that keeps a single-frame animation moving, if the current one has such a loop.
+std::string liveFrameOf(const AnimatableObject& object)
+{
+    try {
+        return std::to_string(object.image->inner(object.image->name + "/" + object.currAnimationType).currentFrame());
+    } catch (const std::out_of_range&) {
+        return "no loop in " + object.currAnimationType;
+    }
+}
+
+Fact readLive(Words& words)
+{
+    const std::string name = words.word();
+    return [name, frame = words.whole()](
+               Player&) { return among(ofObjectsNamed(name, liveFrameOf), std::to_string(frame)); };
+}
+
 Fact readRemaining(Words& words)
 {
     const std::string name = words.word();
@@ -219,6 +236,7 @@ Fact readFact(Words& words)
         {"playing", readPlaying},
         {"ended", readEnded},
         {"frame", readFrame},
+        {"live", readLive},
         {"remaining", readRemaining},
         {"shown", [](Words& w) { return flag([name = w.word()](Player&) { return isShown(name); }, "it", "none"); }},
         {"heard", readHeard},
