@@ -28,13 +28,18 @@ Rect areaOf(const BakedArt& art, const Film& film, const Animation& animation)
 {
     Rect area;
     platform::DrawList quads;
-    for (int time = 0; time < lengthOf(animation); time += 2) {
+    const auto take = [&](int time) {
         const auto clip = clipAt(art, film, animation, time);
         quads.clear();
         clip->draw(quads, clip->matrix(), 1);
         for (const auto& quad : quads)
             area = area.united(quad.matrix.map(quad.localRect()));
-    }
+    };
+    // Every other frame, and the last, which the strip always shows.
+    const int length = lengthOf(animation);
+    for (int time = 0; time < length; time += 2)
+        take(time);
+    take(length - 1);
     area = area.empty() ? area : area.grown(40).intersected(art.content ? art.stageArea : film.window.value_or(area));
     return area.empty() ? art.stageArea : area;
 }
