@@ -66,6 +66,9 @@ class Level14 : public Level {
         if (wanted != Off)
             tuneIn(wanted);
         takeTaps(plug, wanted == Star);
+        // The ghost's and the cucumber's shows draw Mox themselves, so that he can jump at what comes out of the set;
+        // he still takes taps as he did.
+        mox->image->alpha = wanted == Cucumber || wanted == Ghost ? 0 : 1;
         channelOpened = wanted;
         switchLoop(wanted == Off ? waitingLoop : unsigned(wanted));
     }
@@ -122,6 +125,7 @@ class Level14 : public Level {
         mox->removeSelf(); // The crash draws him from here on.
         crashPicture = addAnimated("Lvl14_win_2", Tappable);
         crashClip().stop();
+        crashClip().inner("Lvl14_dying").playOnce(); // The picture dies away once; then Mox waits by the dot.
         play(tv, "idle"); // A tap before the pull left it on "clicked", which would swallow the next one.
         takeTaps(tv, true);
         arm(tv);
