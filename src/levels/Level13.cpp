@@ -12,11 +12,22 @@ class Level13 : public Level {
     static constexpr std::array bagSteps {"clicked", "clicked2", "clicked3", "taken"};
     static constexpr int lastStep = int(bagSteps.size());
 
+    // Between the taps on him, Mox's idle picture is the cat on the rug, drawn with a playhead of its own, so that he
+    // answers what happens round him while his object stays on "idle". Each answer runs on into a watch that loops.
+    struct Span {
+        int first, last;
+    };
+    static constexpr Span watchingTheShelf {1, 90};
+    static constexpr Span watchingTheFloor {453, 542};
+    static constexpr Span flinching {91, 150};
+    static constexpr std::array<Span, lastStep> answersToTheBag {{{151, 190}, {191, 240}, {241, 280}, {281, 372}}};
+    static constexpr Span jumpingAtTheCrash {373, 452};
+
     void setBackground() override { addImage("Lvl13_Fon", {-420, 567.5}); }
 
     void setObjects() override
     {
-        addAnimated("broom_13", Tappable | Held);
+        const Animated broom = addAnimated("broom_13", Tappable | Held);
         cathouse = addAnimated("cathouse_13", Held);
         cathouse->image->setSize(531.5, 680);
         addAnimated("ball_13", Tappable | Held);
@@ -26,7 +37,9 @@ class Level13 : public Level {
         const TapArea toyBall = addTapArea("ball", {430, 380}, 90);
         bell = addTapArea("bell", {210, 384}, 90);
         shelfBox = addTapArea("boxClickable", {980, 103}, 120);
+        moxWatch = everyFrame([this] { keepMoxWatching(); });
 
+        onTap(broom, [this] { moxSees(flinching, watchingTheShelf); });
         onTap(mox, [] { sounds().playSound("mox", 0.2); });
         onTap(chips, [this] { rustleBag(); });
         onTap(bell, [this] { ringBell(); });
@@ -45,6 +58,7 @@ class Level13 : public Level {
         ++bagPos;
         takeTaps(chips, false);
         const std::string_view step = bagSteps.at(std::size_t(bagPos - 1));
+        moxSees(answersToTheBag.at(std::size_t(bagPos - 1)), watchingTheShelf);
         if (bagPos < lastStep) {
             if (bagPos == lastStep - 1)
                 hintProgress = 1;
@@ -66,6 +80,7 @@ class Level13 : public Level {
     void dropBox()
     {
         play(box, "drop", [this] { boxLanded(); });
+        moxSees(jumpingAtTheCrash, watchingTheFloor);
     }
 
     void boxLanded()
@@ -74,11 +89,35 @@ class Level13 : public Level {
         noHint = false;
     }
 
-    void climbIn() { finale(box, "win", {mox}); }
+    void climbIn()
+    {
+        moxWatch.cancel();
+        finale(box, "win", {mox});
+    }
+
+    platform::Clip& rug() const { return mox->image->inner("Lvl13_rug"); }
+
+    void moxSees(Span answer, Span thenWatch)
+    {
+        moxAnswer = answer;
+        moxThen = thenWatch;
+        rug().gotoAndPlay(answer.first);
+    }
+
+    // The rug clip starts over whenever Mox comes back to "idle", and plays on past the end of each span.
+    void keepMoxWatching()
+    {
+        const int frame = rug().currentFrame();
+        if (frame >= moxAnswer.first && frame <= moxAnswer.last)
+            return;
+        moxAnswer = moxThen;
+        rug().gotoAndPlay(moxAnswer.first);
+    }
 
     void leapForShelf()
     {
         beginFailure();
+        moxWatch.cancel();
         mox->removeSelf(); // The box's clip draws him from here on.
         play(box, "fail", [this] { setFail(); });
     }
@@ -102,6 +141,9 @@ class Level13 : public Level {
 
     Animated cathouse, box, mox, chips;
     TapArea bell, shelfBox;
+    Task moxWatch;
+    Span moxAnswer = watchingTheShelf;
+    Span moxThen = watchingTheShelf;
 
     int bagPos = 0;
     bool bellRings = false;

@@ -58,9 +58,24 @@ Fact readEnded(Words& words)
     };
 }
 
+// "frame INNER in OBJECT N" reads the playhead of a clip drawn inside the object's picture.
+Fact readInnerFrame(const std::string& inner, Words& words)
+{
+    const std::string name = words.word();
+    return [inner, name, frame = words.whole()](Player&) {
+        return among(ofObjectsNamed(name,
+                         [&](const AnimatableObject& object) {
+                             return std::to_string(object.image->inner(inner).currentFrame());
+                         }),
+            std::to_string(frame));
+    };
+}
+
 Fact readFrame(Words& words)
 {
     const std::string name = words.word();
+    if (words.skip("in"))
+        return readInnerFrame(name, words);
     return [name, frame = words.whole()](Player&) {
         auto seen = ofObjectsNamed(
             name, [](const AnimatableObject& object) { return std::to_string(object.image->currentFrame()); });
