@@ -92,12 +92,21 @@ class Level22 : public Level {
         secureWin();
         noHint = true;
         play(mox, "rush", [this] { goToTheBeach(); });
+        standIn(cat, "Lvl22_musya_watch"); // She jumps as he shoots past her into the picture.
     }
 
     void throwSlipper()
     {
         beginFailure();
         play(man, "throw", Held, [this] { play(cat, "snicker", [this] { setFail(1200); }); });
+        standIn(mox, "Lvl22_mox_bonked"); // The slipper thumps down beside him, and he glares.
+    }
+
+    // A picture that plays once in an object's place, for a start that none of the object's own animations draws.
+    void standIn(const Animated& object, const std::string& picture)
+    {
+        object->image->visible = false;
+        addImage(picture, {0, 0}, view().mainLayer)->playOnce();
     }
 
     void goToTheBeach()
