@@ -257,6 +257,7 @@ constexpr ClipRow rows[] = {
     {22, "Lvl22_mox_bonked"},
     {22, "Lvl22_musya_watch"},
     {22, "Lvl22_musya_flinch"},
+    {22, "Lvl22_man_watch"},
     {22, "Lvl22_Lamp"},
     {22, "Lvl22_Fon1"},
     {22, "level22_win_fon"},

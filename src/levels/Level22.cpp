@@ -92,6 +92,7 @@ class Level22 : public Level {
         secureWin();
         noHint = true;
         play(mox, "rush", [this] { goToTheBeach(); });
+        standIn(man, "Lvl22_man_watch"); // The man looks up from his groping at the splash.
         standIn(cat, "Lvl22_musya_watch"); // She jumps as he shoots past her into the picture.
     }
 
