@@ -100,6 +100,10 @@ protected:
     MovingImage addMovingImage(const std::string& name, Point start, Point speed, double limit, const NodePtr& layer);
     // A picture without a description. It plays on its own timeline.
     platform::Clip* addImage(const std::string& name, Point at, const NodePtr& layer = view().backLayer);
+    // A picture that plays once in an object's place, for a moment that none of the object's own animations draws. The
+    // object goes on playing, unseen, until `endStandIn` shows it again in the picture's place.
+    platform::Clip* standIn(const Animated& object, const std::string& picture);
+    static void endStandIn(const Animated& object, platform::Clip& picture);
     // The same, drawn once into a bitmap of the clip's size (or the given one) from the clip's origin on.
     void addRasterised(const std::string& name, Point at, const NodePtr& layer = view().backLayer,
         platform::Colour ground = platform::white, platform::Size = {});

@@ -102,19 +102,9 @@ class Level22 : public Level {
         standIn(mox, "Lvl22_mox_bonked"); // The slipper thumps down beside him, and he glares.
         platform::Clip* flinch = standIn(cat, "Lvl22_musya_flinch"); // She jumps, and is herself again to snicker.
         play(man, "throw", Held, [this, flinch] {
-            flinch->visible = false;
-            cat->image->visible = true;
+            endStandIn(cat, *flinch);
             play(cat, "snicker", [this] { setFail(1200); });
         });
-    }
-
-    // A picture that plays once in an object's place, for a start that none of the object's own animations draws.
-    platform::Clip* standIn(const Animated& object, const std::string& picture)
-    {
-        object->image->visible = false;
-        platform::Clip* clip = addImage(picture, {0, 0}, view().mainLayer);
-        clip->playOnce();
-        return clip;
     }
 
     void goToTheBeach()

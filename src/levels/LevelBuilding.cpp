@@ -71,6 +71,20 @@ platform::Clip* Level::addImage(const std::string& name, Point at, const NodePtr
     return clip.get();
 }
 
+platform::Clip* Level::standIn(const Animated& object, const std::string& picture)
+{
+    object->image->visible = false;
+    platform::Clip* clip = addImage(picture, {0, 0}, view().mainLayer);
+    clip->playOnce();
+    return clip;
+}
+
+void Level::endStandIn(const Animated& object, platform::Clip& picture)
+{
+    picture.visible = false;
+    object->image->visible = true;
+}
+
 void Level::addRasterised(
     const std::string& name, Point at, const NodePtr& layer, platform::Colour ground, platform::Size size)
 {
