@@ -51,7 +51,8 @@ void writeStrip(
     Page page(title, {int(area.width * scale), int(area.height * scale)}, count, columns);
     for (int i = 0; i < count; ++i) {
         const int time = count > 1 ? i * (length - 1) / (count - 1) : 0;
-        page.add(photograph(*art.stage(&film, clipAt(art, film, animation, time), animation.company, time), area, scale),
+        page.add(
+            photograph(*art.stage(&film, clipAt(art, film, animation, time), animation.company, time), area, scale),
             std::to_string(time));
     }
     page.save(file);
@@ -68,8 +69,8 @@ void writeFrame(const BakedArt& art, const std::string& wanted, const Rect& area
         film->animations, [&](const Animation& a) { return a.first <= frame && frame <= a.last; });
     const bool held = holder != film->animations.end();
     const auto company = held ? holder->company : Animation().company;
-    platform::savePng(photograph(*art.stage(&*film, art.place(*film, frame), company, held ? frame - holder->first : 0),
-                          area, 1),
+    platform::savePng(
+        photograph(*art.stage(&*film, art.place(*film, frame), company, held ? frame - holder->first : 0), area, 1),
         folder / (pieces[0] + "@" + pieces[1] + ".png"));
 }
 
