@@ -170,6 +170,7 @@ class Level8 : public Level {
 
     void goFishing()
     {
+        moveToTop(mox, view().foreLayer); // The catch is seen close up, over the doors and their ropes.
         finale(mox, "final", {}, Data::winDelay - 200);
         unlockAchievement(8);
     }

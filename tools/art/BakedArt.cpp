@@ -99,7 +99,7 @@ platform::ClipPtr BakedArt::place(const Film& film, int frame) const
 }
 
 platform::NodePtr BakedArt::stage(
-    const Film* star, const platform::ClipPtr& starClip, const std::map<std::string, int>& company) const
+    const Film* star, const platform::ClipPtr& starClip, const std::map<std::string, int>& company, int time) const
 {
     auto root = std::make_shared<platform::Node>();
     for (const Film& film : films) {
@@ -109,8 +109,14 @@ platform::NodePtr BakedArt::stage(
             frame = company.at(film.name);
         else if (star && star->seenOver)
             frame = std::ranges::any_of(*star->seenOver, named) ? std::max(1, frame) : 0;
-        if (&film == star || frame > 0)
-            root->addChild(&film == star ? starClip : place(film, frame));
+        if (&film == star) {
+            root->addChild(starClip);
+        } else if (frame > 0) {
+            auto clip = place(film, frame);
+            for (int i = 0; company.contains(film.name) && i < time; ++i)
+                clip->advanceFrame(); // It stands still; what it holds plays on.
+            root->addChild(clip);
+        }
     }
     return root;
 }

@@ -12,9 +12,10 @@ public:
 
     // A new clip on the frame, standing where the game puts it.
     platform::ClipPtr place(const Film&, int frame) const;
-    // The opening picture, in the order of the timeline file, with one clip (if given) on a frame of its own.
+    // The opening picture, in the order of the timeline file, with one clip (if given) on a frame of its own. The
+    // company stands on its frames, and the inner clips it shows have played for `time` frames, as the star has.
     platform::NodePtr stage(const Film* star = nullptr, const platform::ClipPtr& starClip = nullptr,
-        const std::map<std::string, int>& company = {}) const;
+        const std::map<std::string, int>& company = {}, int time = 0) const;
     // The picture on the scene's level-select card.
     Image card() const;
     double megabytes() const;

@@ -56,7 +56,8 @@ void writeStrip(
     Page page(title, {int(area.width * scale), int(area.height * scale)}, count, columns);
     for (int i = 0; i < count; ++i) {
         const int time = count > 1 ? i * (length - 1) / (count - 1) : 0;
-        page.add(photograph(*art.stage(&film, clipAt(art, film, animation, time), animation.company), area, scale),
+        page.add(
+            photograph(*art.stage(&film, clipAt(art, film, animation, time), animation.company, time), area, scale),
             std::to_string(time));
     }
     page.save(file);
@@ -71,8 +72,10 @@ void writeFrame(const BakedArt& art, const std::string& wanted, const Rect& area
     const auto frame = int(toNumber(pieces[1]).value_or(1));
     const auto holder = std::ranges::find_if(
         film->animations, [&](const Animation& a) { return a.first <= frame && frame <= a.last; });
-    const auto company = holder == film->animations.end() ? Animation().company : holder->company;
-    platform::savePng(photograph(*art.stage(&*film, art.place(*film, frame), company), area, 1),
+    const bool held = holder != film->animations.end();
+    const auto company = held ? holder->company : Animation().company;
+    platform::savePng(
+        photograph(*art.stage(&*film, art.place(*film, frame), company, held ? frame - holder->first : 0), area, 1),
         folder / (pieces[0] + "@" + pieces[1] + ".png"));
 }
 
