@@ -31,7 +31,7 @@ TEST_F(Walkthrough, EveryKindOfFactCanFailAndSaysWhatItSaw)
     const std::pair<std::string, std::string> cases[] = {{"place win", "scene"}, {"slot 4", "5"},
         {"closed", "the game running"}, {"not ready", "no paw"}, {"playing iron_5 clicked", "idle"},
         {"ended iron_5 clicked", "none"}, {"frame Lvl5_switcher 2", "1"}, {"live thermo_5 40", "1"},
-        {"live iron_5 1", "no loop in idle"}, {"remaining mox_5 0", "46"}, {"shown retryButt", "none"},
+        {"live mox_5 1", "no loop in clicked"}, {"remaining mox_5 0", "46"}, {"shown retryButt", "none"},
         {"heard music", "none"}, {"heard music from Music_5lvl.mp3", "none"}, {"sounding loop2", "music, loop1"},
         {"marker tap", "none"}, {"hints 9", "10"}, {"achievement 5", "it locked"}, {"saved levelopened 6", "5"}};
     for (const auto& [fact, saw] : cases) {
