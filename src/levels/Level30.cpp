@@ -114,7 +114,7 @@ class Level30 : public Level {
     TapArea catnip, drops;
 
     bool calm = false; // He has had the drops, so the catnip only makes him laugh.
-    bool almostLost = false;
+    bool almostLost = false; // The catnip came first, and nothing is offered any more.
 };
 
 const Registered<Level30> registered({.content = 30, .emblems = {{21}}});
