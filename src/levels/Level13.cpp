@@ -14,9 +14,7 @@ class Level13 : public Level {
 
     // Between the taps on him, Mox's idle picture is the cat on the rug, drawn with a playhead of its own, so that he
     // answers what happens round him while his object stays on "idle". Each answer runs on into a watch that loops.
-    struct Span {
-        int first, last;
-    };
+    using Span = platform::Clip::Span;
     static constexpr Span watchingTheShelf {1, 90};
     static constexpr Span watchingTheFloor {453, 542};
     static constexpr Span flinching {91, 150};
@@ -37,7 +35,7 @@ class Level13 : public Level {
         const TapArea toyBall = addTapArea("ball", {430, 380}, 90);
         bell = addTapArea("bell", {210, 384}, 90);
         shelfBox = addTapArea("boxClickable", {980, 103}, 120);
-        moxWatch = everyFrame([this] { keepMoxWatching(); });
+        rug().playThenLoop(watchingTheShelf, watchingTheShelf);
 
         onTap(broom, [this] { moxSees(flinching, watchingTheShelf); });
         onTap(mox, [] { sounds().playSound("mox", 0.2); });
@@ -89,35 +87,15 @@ class Level13 : public Level {
         noHint = false;
     }
 
-    void climbIn()
-    {
-        moxWatch.cancel();
-        finale(box, "win", {mox});
-    }
+    void climbIn() { finale(box, "win", {mox}); }
 
     platform::Clip& rug() const { return mox->image->inner("Lvl13_rug"); }
 
-    void moxSees(Span answer, Span thenWatch)
-    {
-        moxAnswer = answer;
-        moxThen = thenWatch;
-        rug().gotoAndPlay(answer.first);
-    }
-
-    // The rug clip starts over whenever Mox comes back to "idle", and plays on past the end of each span.
-    void keepMoxWatching()
-    {
-        const int frame = rug().currentFrame();
-        if (frame >= moxAnswer.first && frame <= moxAnswer.last)
-            return;
-        moxAnswer = moxThen;
-        rug().gotoAndPlay(moxAnswer.first);
-    }
+    void moxSees(Span answer, Span thenWatch) const { rug().playThenLoop(answer, thenWatch); }
 
     void leapForShelf()
     {
         beginFailure();
-        moxWatch.cancel();
         mox->removeSelf(); // The box's clip draws him from here on.
         play(box, "fail", [this] { setFail(); });
     }
@@ -141,9 +119,6 @@ class Level13 : public Level {
 
     Animated cathouse, box, mox, chips;
     TapArea bell, shelfBox;
-    Task moxWatch;
-    Span moxAnswer = watchingTheShelf;
-    Span moxThen = watchingTheShelf;
 
     int bagPos = 0;
     bool bellRings = false;

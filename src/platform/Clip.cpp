@@ -22,6 +22,7 @@ Clip::Clip(std::shared_ptr<const LoadedPack> source, std::size_t timelineIndex)
     : pack(std::move(source))
     , timeline(pack->clips[timelineIndex])
     , pages(pack->pages.size())
+    , looped {1, totalFrames()}
 {
     name = timeline.name;
     for (const auto page : timeline.pages)
@@ -32,14 +33,48 @@ Clip::Clip(std::shared_ptr<const LoadedPack> source, std::size_t timelineIndex)
 
 void Clip::gotoAndStop(int frame)
 {
+    leadIn.reset();
+    looped = {1, totalFrames()};
     show(frame);
     stop();
 }
 
 void Clip::gotoAndPlay(int frame)
 {
-    show(frame);
+    gotoAndStop(frame);
     play();
+}
+
+void Clip::playThenLoop(Span once, Span then)
+{
+    leadIn = clamped(once);
+    looped = clamped(then);
+    show(leadIn->first);
+    play();
+}
+
+Clip::Span Clip::clamped(Span span) const
+{
+    const int first = std::clamp(span.first, 1, totalFrames());
+    return {first, std::clamp(span.last, first, totalFrames())};
+}
+
+void Clip::restart()
+{
+    leadIn.reset();
+    show(looped.first);
+    play();
+}
+
+int Clip::nextFrame()
+{
+    if (leadIn) {
+        if (current >= leadIn->first && current < leadIn->last)
+            return current + 1;
+        leadIn.reset();
+        return looped.first;
+    }
+    return current >= looped.first && current < looped.last ? current + 1 : looped.first;
 }
 
 void Clip::playOnce()
@@ -56,7 +91,7 @@ void Clip::show(int number)
         return;
     for (std::size_t i = 0; i < innerClips.size(); ++i) {
         if (showsInner(frame(), i) && !showsInner(before, i))
-            innerClips[i]->gotoAndPlay(1);
+            innerClips[i]->restart();
     }
 }
 
@@ -85,7 +120,7 @@ void Clip::advanceFrame()
     for (const ClipPtr& held : innerClips)
         held->advanceFrame();
     if (playing && (loops || !onLastFrame()))
-        show(current % totalFrames() + 1);
+        show(nextFrame());
     Node::advanceFrame();
 }
 

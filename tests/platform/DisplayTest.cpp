@@ -70,6 +70,30 @@ TEST_F(Display, ClipsPlayFromBirthAndGoRoundUnlessToldOtherwise)
     EXPECT_EQ(stopped->currentFrame(), 1);
 }
 
+TEST_F(Display, ASpanPlaysOnceThenTheLoopGoesRoundAndAHeldClipComesBackToTheLoop)
+{
+    const ClipPtr flag = add("flag");
+    flag->playThenLoop({3, 3}, {1, 2});
+    std::vector<int> shown {flag->currentFrame()};
+    for (int i = 0; i < 4; ++i) {
+        root->advanceFrame();
+        shown.push_back(flag->currentFrame());
+    }
+    EXPECT_EQ(shown, (std::vector {3, 1, 2, 1, 2}));
+
+    const ClipPtr holder = add("holder");
+    holder->stop();
+    holder->inner("flag").playThenLoop({1, 1}, {2, 3});
+    holder->gotoAndStop(2);
+    EXPECT_EQ(holder->inner("flag").currentFrame(), 2);
+    holder->inner("flag").gotoAndPlay(1); // Back to the whole timeline.
+    root->advanceFrame();
+    root->advanceFrame();
+    EXPECT_EQ(holder->inner("flag").currentFrame(), 3);
+    root->advanceFrame();
+    EXPECT_EQ(holder->inner("flag").currentFrame(), 1);
+}
+
 TEST_F(Display, AnInnerClipHasItsOwnPlayheadAndItsHitsBelongToItsHolder)
 {
     const ClipPtr holder = add("holder");
