@@ -11,6 +11,7 @@
 #include "shell/View.h"
 #include "sound/MainSoundManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,11 +48,12 @@ double decodeInTurn(int content)
 
 class Bench {
 public:
-    Bench()
+    // Every playable slot, or only those asked for.
+    explicit Bench(const std::vector<int>& only)
     {
         Data::noTutorial = true;
         for (int slot = 1; slot <= slotCount; ++slot) {
-            if (sceneInfo(contentOfSlot(slot)))
+            if (sceneInfo(contentOfSlot(slot)) && (only.empty() || std::ranges::find(only, slot) != only.end()))
                 slots.push_back(slot);
         }
     }
@@ -191,9 +193,17 @@ try {
     }
     const platform::TemporaryFolder saves;
     setenv("XDG_DATA_HOME", saves.path().c_str(), 1);
+    if (mode == "--slots") {
+        // The rows of a few slots alone, for a scene in the making.
+        std::vector<int> only;
+        for (int i = 2; i < argc; ++i)
+            only.push_back(std::stoi(argv[i]));
+        Bench(only).printRows();
+        return 0;
+    }
     const double bareLaunch = launchMilliseconds("--launch-bare");
     const double gameLaunch = launchMilliseconds("--launch-game");
-    Bench bench;
+    Bench bench({});
     bench.printRows();
     std::printf(
         "\n- Launch to the main menu drawn: %.0f ms; a bare window with one page: %.0f ms.\n", gameLaunch, bareLaunch);
