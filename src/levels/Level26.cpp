@@ -94,7 +94,8 @@ class Level26 : public Level {
     {
         play(seat, "empty", Held);
         for (std::size_t i = 0; i < bats.size(); ++i) {
-            const TapArea area = flying.at(i)->associateClickable(bats.at(i).tapOffset, batTapRadius, bats.at(i).tapArea);
+            const TapArea area
+                = flying.at(i)->associateClickable(bats.at(i).tapOffset, batTapRadius, bats.at(i).tapArea);
             onTap(area, [this, i] { swat(i); });
         }
         hintProgress = SwatBats;
