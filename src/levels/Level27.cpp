@@ -91,15 +91,23 @@ class Level27 : public Level {
         lockerOpen = true;
     }
 
-    // He comes back up for the bottle, wherever he was on his way, and sets out anew.
+    // He comes back up for the bottle, wherever he was on his way, and sets out anew. From the floor it takes a leap,
+    // which his own animation does not draw: a picture plays in his place until he is up again.
     void takeSpirit()
     {
         play(locker, "empty");
         takeTaps(locker, false);
+        const bool fromTheFloor = moxsDown || mox->currAnimationType == "down";
         moxsDown = false;
         gotSpirit = true;
         dropWay();
-        play(mox, "getspirit", [this] { makeWay(upToDown); });
+        play(mox, "getspirit");
+        platform::Clip* leap = fromTheFloor ? standIn(mox, "Lvl27_moxclimbback") : nullptr;
+        whenEnds(mox, [this, leap] {
+            if (leap)
+                endStandIn(mox, *leap);
+            makeWay(upToDown);
+        });
         hintProgress = 3;
     }
 
