@@ -4,10 +4,10 @@ namespace mox {
 
 namespace {
 
-// The aunt's parlour: Mox sits on the dresser and wants out, but the aunt keeps watch from her armchair by the door.
-// Put the light out and she gropes her way to the switch, bumping the medicine cabinet open as she goes. Its sleeping
-// tonic, rolled to her chair, sends her off to sleep, and Mox slips out past her. Sneak past her awake, and she
-// scoops him up.
+// The aunt's parlour: Mox sits on the chest of drawers and wants out, but the aunt keeps watch from her armchair by the
+// door. Put the light out and she gropes her way to the switch, bumping the medicine cabinet open as she goes. Its
+// sleeping tonic, rolled to her chair, sends her off to sleep, and Mox slips out past her. Sneak past her awake, and
+// she scoops him up.
 class Level27 : public Level {
     static constexpr int winSceneWait = 2400;
     static constexpr int failDelay = 1200;
@@ -154,7 +154,7 @@ class Level27 : public Level {
         play(mox, "win", [this] { buildWinScene(); });
     }
 
-    // Out in the garden, free. The room stays round the picture.
+    // Out in the garden, free: the picture lies over the empty parlour, whose walls go straight back up.
     void buildWinScene()
     {
         clearRoom();
@@ -166,7 +166,8 @@ class Level27 : public Level {
         unlockAchievement(24);
     }
 
-    // Her chair's arm hides the rest of his way: she sees him as he comes out past it.
+    // Without the tonic she is wide awake, and spots him creeping past her chair. The scene is hers from the swipe on,
+    // so a cabinet that breaks open meanwhile takes no taps.
     void sneakPastAunt()
     {
         beginFailure();
