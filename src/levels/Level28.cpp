@@ -66,7 +66,10 @@ class Level28 : public Level {
     static bool live(const TapArea& area) { return area && !area->removed(); }
 
     // Mox acts out a step; the next knot is offered once he has finished.
-    void work(std::string_view animation) { play(mox, animation, [this] { stepDone(); }); }
+    void work(std::string_view animation)
+    {
+        play(mox, animation, [this] { stepDone(); });
+    }
 
     void tipOil()
     {
