@@ -269,6 +269,8 @@ class Level38 : public Level {
         if (!spiderAlive)
             return;
         spiderAlive = false;
+        // It tumbles into the flytrap's open jaws, in front of them rather than behind.
+        moveToTop(spider, view().mainLayer);
         play(spider, "blown", Held, [this] {
             if (almostLost)
                 setFail();
