@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -66,6 +67,13 @@ public:
         std::puts("|---|---|---|---|---|---|---|---|---|---|---|");
         printPlay("main menu");
         std::puts(" | | | |");
+        game().menu->openLevelSelect2();
+        printPlay("level select");
+        std::puts(" | | | |");
+        game().menu->openAchievMenu();
+        printPlay("gallery");
+        std::puts(" | | | |");
+        bool winScreenMeasured = false;
         for (const int slot : slots) {
             std::vector<double> decoding(5), loading(5), longestFrame(5);
             for (std::size_t i = 0; i < decoding.size(); ++i) {
@@ -77,6 +85,10 @@ public:
             runFrames(45);
             std::printf(" %.0f | %.0f | %.0f | %.0f |\n", heldMegabytes(), percentile(loading, 0.5),
                 percentile(decoding, 0.5), percentile(longestFrame, 0.5));
+            if (!std::exchange(winScreenMeasured, true)) {
+                printPlay("the win screen over slot " + std::to_string(slot));
+                std::puts(" | | | |");
+            }
         }
     }
 
