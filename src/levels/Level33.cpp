@@ -55,8 +55,6 @@ class Level33 : public Level {
     {
         hintProgress = 1;
         play(can, "clicked", Held, [this] { spillBin(); });
-        if (!busy && !decided())
-            play(mox, "binfall"); // He jumps at the crash, then leans to see what spilt; any tap cuts it short.
     }
 
     // Once the outcome is settled, what lies spilt is only scenery.
