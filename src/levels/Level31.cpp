@@ -7,10 +7,16 @@ namespace mox {
 namespace {
 
 // The bus: Mox rides without a ticket and the conductor is waiting. A crow on the window ledge has somebody's
-// pass in its beak, and a crow cannot resist litter: show it the butt on the floor and it lets the pass drop for it.
+// pass in its beak, and a crow cannot resist a shiny thing: show it the bottle cap on the floor and it lets the pass
+// drop for it.
 // Poke the crow three times instead and it flies out of the window with the pass.
 class Level31 : public Level {
     static constexpr int pokesThatScareCrow = 3;
+
+    // Mox's idle loop: the calm part, and the two looks after it that he gives whoever makes a fuss beside him.
+    static constexpr platform::Clip::Span calm {1, 120};
+    static constexpr platform::Clip::Span glareAtCrow {121, 170};
+    static constexpr platform::Clip::Span flinchFromConductor {171, 220};
 
     void setBackground() override
     {
@@ -27,13 +33,17 @@ class Level31 : public Level {
         mox = addAnimated("Lvl31_Mox", Tappable);
         mox->image->setScale(1.077);
         crowArea = addTapArea("crow", {895, 329}, 115);
-        // The butt lies in the crow's clip, so its area goes by the crow's name.
-        const TapArea butt = addTapArea("lvl31_crow", {352, 727}, 75);
+        // The cap lies in the crow's clip, so its area goes by the crow's name.
+        const TapArea cap = addTapArea("lvl31_crow", {352, 727}, 75);
+        look(calm);
 
-        onTap(conductor, [this] { alternate(conductor); });
+        onTap(conductor, [this] {
+            alternate(conductor);
+            look(flinchFromConductor);
+        });
         onTap(mox, [this] { almostWon2 ? showPass() : alternate(mox); });
         onTap(crowArea, [this] { pokeCrow(); });
-        onTap(butt, [this] { showButt(); });
+        onTap(cap, [this] { showCap(); });
     }
 
     void showMarkers() override
@@ -45,10 +55,17 @@ class Level31 : public Level {
     // Each accepted tap plays the other of its two reactions next time.
     static void alternate(const Animated& object) { object->currSetNumber = object->currSetNumber == 1 ? 2 : 1; }
 
+    // Plays one of Mox's looks through, then his calm loop again.
+    void look(platform::Clip::Span span) const
+    {
+        mox->image->inner(mox->image->name + "/idle").playThenLoop(span, calm);
+    }
+
     void pokeCrow()
     {
         if (crow->currAnimationType == "clicked")
             return; // Still cawing about the last poke.
+        look(glareAtCrow);
         if (++crowCount < pokesThatScareCrow) {
             play(crow, "clicked");
             return;
@@ -58,9 +75,9 @@ class Level31 : public Level {
         play(crow, "fail", Held, [this] { setFail(); });
     }
 
-    // The crow swaps the pass for the butt. Every tap does it again, but the crow only goes for the butt anew once
-    // it has done with the last one.
-    void showButt()
+    // The crow swaps the pass for the cap. Every tap does it again, but the crow only goes for the cap anew once it
+    // has done with the last one.
+    void showCap()
     {
         crowArea->removeSelf();
         almostWon = true;
@@ -100,7 +117,7 @@ class Level31 : public Level {
     TapArea crowArea, passArea;
 
     int crowCount = 0; // Pokes that the crow took notice of.
-    bool almostWon = false; // The butt has been shown.
+    bool almostWon = false; // The cap has been shown.
     bool almostWon2 = false; // The pass is taken: Mox only has to show it.
 };
 
