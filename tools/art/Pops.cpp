@@ -155,6 +155,8 @@ private:
                 join.before.emplace_back(&other, other.openingFrame);
             if (&other == &film)
                 join.after.emplace_back(&other, animation.first);
+            else if (company != animation.company.end() && animation.playingOn.contains(other.name))
+                join.after.emplace_back(&other, company->second); // What the script sets going in its place.
             if (gone)
                 join.takesOver.push_back(other.name);
         }
