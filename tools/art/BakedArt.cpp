@@ -98,9 +98,8 @@ platform::ClipPtr BakedArt::place(const Film& film, int frame) const
     return clip;
 }
 
-platform::NodePtr BakedArt::stage(
-    const Film* star, const platform::ClipPtr& starClip, const std::map<std::string, int>& company, int time,
-    const std::set<std::string>& playingOn) const
+platform::NodePtr BakedArt::stage(const Film* star, const platform::ClipPtr& starClip,
+    const std::map<std::string, int>& company, int time, const std::set<std::string>& playingOn) const
 {
     auto root = std::make_shared<platform::Node>();
     for (const Film& film : films) {
