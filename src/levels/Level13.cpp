@@ -6,8 +6,8 @@ namespace mox {
 
 namespace {
 
-// The playroom: the box that Mox wants is up on the shelf, and so is a cockroach that wants chips. Rustle the bag
-// down to the floor, and the roach hauls it up and shoves the box off to make room.
+// The playroom: the box that Mox wants is up on the shelf, and so is a beetle that wants his treats. Rustle the bag
+// down to the floor, and the beetle winches it up and shoves the box off to make room.
 class Level13 : public Level {
     static constexpr std::array bagSteps {"clicked", "clicked2", "clicked3", "taken"};
     static constexpr int lastStep = int(bagSteps.size());
@@ -16,10 +16,18 @@ class Level13 : public Level {
     // answers what happens round him while his object stays on "idle". Each answer runs on into a watch that loops.
     using Span = platform::Clip::Span;
     static constexpr Span watchingTheShelf {1, 90};
-    static constexpr Span watchingTheFloor {453, 542};
+    static constexpr Span watchingTheFloor {483, 572};
     static constexpr Span flinching {91, 150};
-    static constexpr std::array<Span, lastStep> answersToTheBag {{{151, 190}, {191, 240}, {241, 280}, {281, 372}}};
-    static constexpr Span jumpingAtTheCrash {373, 452};
+    static constexpr std::array<Span, lastStep> answersToTheBag {{{151, 190}, {191, 240}, {241, 310}, {311, 402}}};
+    static constexpr Span jumpingAtTheCrash {403, 482};
+    static constexpr Span turningToTheBell {573, 612};
+    static constexpr Span jumpingAtThePompom {613, 662};
+    static constexpr Span followingTheBall {663, 722};
+
+    // The tower's fall has a playhead of its own too: the bag takes the next tap as soon as the fall begins, and the
+    // fall plays on while the bag waits, into a still picture of the mess.
+    static constexpr Span toppling {1, 44};
+    static constexpr Span lyingInTheMess {45, 45};
 
     void setBackground() override { addImage("Lvl13_Fon", {-420, 567.5}); }
 
@@ -28,7 +36,7 @@ class Level13 : public Level {
         const Animated broom = addAnimated("broom_13", Tappable | Held);
         cathouse = addAnimated("cathouse_13", Held);
         cathouse->image->setSize(531.5, 680);
-        addAnimated("ball_13", Tappable | Held);
+        const Animated basketball = addAnimated("ball_13", Tappable | Held);
         box = addAnimated("box_13", Held);
         mox = addAnimated("mox_13", Tappable);
         chips = addAnimated("chips_13", Tappable | Restarts | Held);
@@ -38,6 +46,7 @@ class Level13 : public Level {
         rug().playThenLoop(watchingTheShelf, watchingTheShelf);
 
         onTap(broom, [this] { moxSees(flinching, watchingTheShelf); });
+        onTap(basketball, [this] { moxSees(followingTheBall, watchingTheShelf); });
         onTap(mox, [] { sounds().playSound("mox", 0.2); });
         onTap(chips, [this] { rustleBag(); });
         onTap(bell, [this] { ringBell(); });
@@ -58,14 +67,20 @@ class Level13 : public Level {
         const std::string_view step = bagSteps.at(std::size_t(bagPos - 1));
         moxSees(answersToTheBag.at(std::size_t(bagPos - 1)), watchingTheShelf);
         if (bagPos < lastStep) {
-            if (bagPos == lastStep - 1)
-                hintProgress = 1;
             play(chips, step, [this] { settleBag(); });
+            if (bagPos == lastStep - 1) {
+                hintProgress = 1;
+                tower().playThenLoop(toppling, lyingInTheMess);
+            }
             return;
         }
         hintProgress = 2;
         noHint = true; // Until the box is down.
+        // The tap passed through the bag's first rustle, where the fall is not drawn, and coming back starts it over
+        // on the still picture: carry on from where the fall had got to.
+        const int fallenTo = tower().currentFrame();
         play(chips, step, [this] { dropBox(); });
+        tower().playThenLoop({fallenTo, toppling.last}, lyingInTheMess);
     }
 
     void settleBag()
@@ -90,6 +105,7 @@ class Level13 : public Level {
     void climbIn() { finale(box, "win", {mox}); }
 
     platform::Clip& rug() const { return mox->image->inner("Lvl13_rug"); }
+    platform::Clip& tower() const { return chips->image->inner("Lvl13_tower"); }
 
     void moxSees(Span answer, Span thenWatch) const { rug().playThenLoop(answer, thenWatch); }
 
@@ -105,6 +121,7 @@ class Level13 : public Level {
         if (bellRings)
             return;
         bellRings = true;
+        moxSees(turningToTheBell, watchingTheShelf);
         hold(cathouse, false);
         play(cathouse, "act", [this] { bellRings = false; });
     }
@@ -114,6 +131,7 @@ class Level13 : public Level {
         if (bellRings)
             return;
         bell->removeSelf(); // Its string goes with the ball.
+        moxSees(jumpingAtThePompom, watchingTheShelf);
         play(cathouse, "act2", Held);
     }
 

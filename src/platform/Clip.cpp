@@ -109,6 +109,11 @@ Clip& Clip::inner(std::string_view innerName) const
     return *innerClips[found - timeline.innerClips.begin()];
 }
 
+bool Clip::holdsInner(std::string_view innerName) const
+{
+    return std::ranges::find(timeline.innerClips, innerName, &Pack::InnerClip::name) != timeline.innerClips.end();
+}
+
 void Clip::forgetPixels() const
 {
     for (const auto page : timeline.pages)

@@ -45,6 +45,7 @@ public:
 
     // A clip drawn inside this one with a playhead of its own, which starts over whenever it comes into the picture.
     Clip& inner(std::string_view innerName) const;
+    bool holdsInner(std::string_view innerName) const;
 
     // For a clip that will not be drawn again soon: its pages are unpacked anew when they are next wanted.
     void forgetPixels() const;

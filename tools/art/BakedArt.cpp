@@ -98,8 +98,8 @@ platform::ClipPtr BakedArt::place(const Film& film, int frame) const
     return clip;
 }
 
-platform::NodePtr BakedArt::stage(
-    const Film* star, const platform::ClipPtr& starClip, const std::map<std::string, int>& company, int time) const
+platform::NodePtr BakedArt::stage(const Film* star, const platform::ClipPtr& starClip,
+    const std::map<std::string, int>& company, int time, const std::set<std::string>& playingOn) const
 {
     auto root = std::make_shared<platform::Node>();
     for (const Film& film : films) {
@@ -111,8 +111,10 @@ platform::NodePtr BakedArt::stage(
             frame = std::ranges::any_of(*star->seenOver, named) ? std::max(1, frame) : 0;
         if (&film == star) {
             root->addChild(starClip);
-        } else if (frame > 0) {
+        } else if (frame > 0 && !(starClip && starClip->holdsInner(film.name))) { // That one the star draws.
             auto clip = place(film, frame);
+            if (playingOn.contains(film.name))
+                clip->play();
             for (int i = 0; company.contains(film.name) && i < time; ++i)
                 clip->advanceFrame(); // It stands still; what it holds plays on.
             root->addChild(clip);

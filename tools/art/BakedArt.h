@@ -13,9 +13,11 @@ public:
     // A new clip on the frame, standing where the game puts it.
     platform::ClipPtr place(const Film&, int frame) const;
     // The opening picture, in the order of the timeline file, with one clip (if given) on a frame of its own. The
-    // company stands on its frames, and the inner clips it shows have played for `time` frames, as the star has.
+    // company stands on its frames, and the inner clips it shows have played for `time` frames, as the star has;
+    // those `playingOn` play on from their frames as well, as a clip that the game sets going beside the star.
     platform::NodePtr stage(const Film* star = nullptr, const platform::ClipPtr& starClip = nullptr,
-        const std::map<std::string, int>& company = {}, int time = 0) const;
+        const std::map<std::string, int>& company = {}, int time = 0,
+        const std::set<std::string>& playingOn = {}) const;
     // The picture on the scene's level-select card.
     Image card() const;
     double megabytes() const;

@@ -90,7 +90,13 @@ Take takeOf(const Line& block, const Description* description)
         block.refuse("only a single frame can be live");
     for (const std::string& other : block.find("with") ? split(block.text("with"), ',') : std::vector<std::string>()) {
         const auto pieces = split(other, ':');
-        take.animation.company[clipNameOf(pieces.front())] = int(numberAt(block.where, pieces.back()));
+        std::string frame = pieces.back();
+        const std::string name = clipNameOf(pieces.front());
+        if (frame.ends_with("..")) {
+            frame.resize(frame.size() - 2);
+            take.animation.playingOn.insert(name);
+        }
+        take.animation.company[name] = int(numberAt(block.where, frame));
     }
     if (const auto* view = block.find("view"))
         take.animation.view = rectAt(block.where, *view);

@@ -18,6 +18,7 @@ struct Film {
         bool loops = false;
         std::string from = {}; // The animation on whose last frame this one begins, if not on the rest.
         std::optional<Rect> view = {}; // For its strip: the part of the stage it shows, if not where the clip draws.
+        std::set<std::string> playingOn = {}; // Those of the company that play on from their frame ("NAME:N..").
     };
 
     std::string name;

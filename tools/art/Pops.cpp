@@ -31,13 +31,18 @@ struct Pair {
     std::vector<std::string> takesOver = {};
 };
 
-Image picture(const BakedArt& art, const Shot& shot, const Rect& area)
+// `held` names the frames on which the game has set inner clips, where it has.
+Image picture(const BakedArt& art, const Shot& shot, const Rect& area, const std::map<std::string, int>& held = {})
 {
     Image image({int(area.width * pixelsPerUnit), int(area.height * pixelsPerUnit)});
     platform::DrawList quads;
     const Matrix toImage = Matrix::scaling(pixelsPerUnit, pixelsPerUnit) * Matrix::translation({-area.x, -area.y});
     for (const auto& [film, frame] : shot) {
         const auto clip = art.place(*film, frame);
+        for (const auto& [name, innerFrame] : held) {
+            if (clip->holdsInner(name))
+                clip->inner(name).gotoAndStop(innerFrame);
+        }
         clip->draw(quads, toImage * clip->matrix(), 1);
     }
     platform::composite(quads, image);
@@ -155,6 +160,8 @@ private:
                 join.before.emplace_back(&other, other.openingFrame);
             if (&other == &film)
                 join.after.emplace_back(&other, animation.first);
+            else if (company != animation.company.end() && animation.playingOn.contains(other.name))
+                join.after.emplace_back(&other, company->second); // What the script sets going in its place.
             if (gone)
                 join.takesOver.push_back(other.name);
         }
@@ -266,7 +273,10 @@ std::vector<Pop> findPops(const BakedArt& art, const std::function<bool(const st
     std::vector<std::vector<Pop>> found(pairs.size());
     inParallel(pairs.size(), [&](std::size_t i) {
         const Pair& pair = pairs[i];
-        for (const Change& change : compare(picture(art, pair.before, area), picture(art, pair.after, area))) {
+        const Animation* animation = findAnimation(*pair.film, pair.animation);
+        const auto& held = animation ? animation->company : std::map<std::string, int>();
+        for (const Change& change :
+            compare(picture(art, pair.before, area, held), picture(art, pair.after, area, held))) {
             const double units = change.area * unitsPerPixel * unitsPerPixel;
             if (units < leastAreaInAPair)
                 continue;

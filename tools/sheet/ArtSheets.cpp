@@ -18,6 +18,12 @@ int lengthOf(const Animation& animation)
 platform::ClipPtr clipAt(const BakedArt& art, const Film& film, const Animation& animation, int time)
 {
     auto clip = art.place(film, std::min(animation.first + time, animation.last));
+    // The company may name a clip that the star holds, where the game has set it going.
+    for (const auto& [name, frame] : animation.company) {
+        if (clip->holdsInner(name))
+            animation.playingOn.contains(name) ? clip->inner(name).gotoAndPlay(frame)
+                                               : clip->inner(name).gotoAndStop(frame);
+    }
     for (int i = 0; i < time; ++i)
         clip->advanceFrame();
     return clip;
@@ -56,8 +62,9 @@ void writeStrip(
     Page page(title, {int(area.width * scale), int(area.height * scale)}, count, columns);
     for (int i = 0; i < count; ++i) {
         const int time = count > 1 ? i * (length - 1) / (count - 1) : 0;
-        page.add(
-            photograph(*art.stage(&film, clipAt(art, film, animation, time), animation.company, time), area, scale),
+        page.add(photograph(*art.stage(&film, clipAt(art, film, animation, time), animation.company, time,
+                                animation.playingOn),
+                     area, scale),
             std::to_string(time));
     }
     page.save(file);
@@ -74,8 +81,10 @@ void writeFrame(const BakedArt& art, const std::string& wanted, const Rect& area
         film->animations, [&](const Animation& a) { return a.first <= frame && frame <= a.last; });
     const bool held = holder != film->animations.end();
     const auto company = held ? holder->company : Animation().company;
+    const auto playingOn = held ? holder->playingOn : Animation().playingOn;
     platform::savePng(
-        photograph(*art.stage(&*film, art.place(*film, frame), company, held ? frame - holder->first : 0), area, 1),
+        photograph(
+            *art.stage(&*film, art.place(*film, frame), company, held ? frame - holder->first : 0, playingOn), area, 1),
         folder / (pieces[0] + "@" + pieces[1] + ".png"));
 }
 
