@@ -16,6 +16,18 @@ class Level32 : public Level {
 
     static constexpr int swipeRadius = 130;
 
+    // The frames of the passengers' faces: what each does while waiting, and how each answers what happens.
+    using Span = platform::Clip::Span;
+    static constexpr Span boyAtHisGame {1, 60};
+    static constexpr Span boyHearsTheScream {61, 100};
+    static constexpr Span boySeesTheLeap {101, 150};
+    static constexpr Span boySeesMoxOff {151, 190};
+    static constexpr Span boyWatchesTheDoor {191, 220};
+    static constexpr Span girlOnTheLookout {1, 26};
+    static constexpr Span girlSeesTheLeap {27, 76};
+    static constexpr Span girlSeesMoxOff {77, 116};
+    static constexpr Span girlWatchesTheDoor {117, 146};
+
     void setBackground() override { addRasterised("Lvl32_Fon1", {-106, -71}); }
 
     void setObjects() override
@@ -27,6 +39,13 @@ class Level32 : public Level {
         girl = addAnimated("Lvl32_girl");
         mox = addAnimated("Lvl32_Mox", Tappable); // His taps play "clicked" and lead nowhere.
         const TapArea boyFeet = addTapArea("boi", {458, 677}, 110);
+
+        // What the two of them show on their faces while they wait are clips of their own, so that they can answer what
+        // happens in the aisle.
+        boyFace = &boy->image->inner("Lvl32_boyface");
+        girlFace = &girl->image->inner("Lvl32_girlface");
+        boyFace->playThenLoop(boyAtHisGame, boyAtHisGame);
+        girlFace->playThenLoop(girlOnTheLookout, girlOnTheLookout);
 
         onTap(boyFeet, [this, boyFeet] {
             boyFeet->removeSelf();
@@ -82,8 +101,10 @@ class Level32 : public Level {
             break;
         case PastTheGirl: // No stretch is open while his boot is in the way.
             break;
-        case BootMarked: // Out of the door and off the bus.
+        case BootMarked: // Out of the door and off the bus, and the two of them watch him go.
             finale(mox, "win");
+            boyFace->playThenLoop(boySeesMoxOff, boyWatchesTheDoor);
+            girlFace->playThenLoop(girlSeesMoxOff, girlWatchesTheDoor);
             break;
         }
     }
@@ -91,6 +112,7 @@ class Level32 : public Level {
     // Her tap has already started "clicked": the roach runs out, and she has the bag up off the floor.
     void snatchBag()
     {
+        boyFace->playThenLoop(boyHearsTheScream, boyAtHisGame);
         takeTaps(girl, false);
         hold(girl);
         whenEnds(girl, [this] {
@@ -121,6 +143,8 @@ class Level32 : public Level {
             // He jumps clear and stays up there until Mox has strolled back.
             hold(gop);
             play(gop, "clicked");
+            boyFace->playThenLoop(boySeesTheLeap, boyAtHisGame);
+            girlFace->playThenLoop(girlSeesTheLeap, girlOnTheLookout);
             position = BootMarked;
             play(mox, "piss2", [this] {
                 hold(gop, false);
@@ -132,6 +156,8 @@ class Level32 : public Level {
 
     Animated boy, gop, girl, mox;
     Drawer door;
+    platform::Clip* boyFace = nullptr;
+    platform::Clip* girlFace = nullptr;
 
     Position position = AtTheBack;
 };
