@@ -317,6 +317,7 @@ constexpr ClipRow rows[] = {
     {26, "Lvl26_Mox1"},
 
     {27, "lvl27_win_mox_2"},
+    {27, "Lvl27_moxclimbback"},
     {27, "lvl27_win_fon"},
     {27, "Lvl27_Lamp"},
     {27, "Lvl27_Mox1"},

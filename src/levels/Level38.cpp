@@ -20,6 +20,8 @@ class Level38 : public Level {
     static constexpr int fanLoopCutOut = 50;
 
     enum class Move { None, Left, Down, Up, LeftByFan };
+    // What the flytrap's mouth holds as it bites: the frame of its inner picture.
+    enum class Meal { Spider = 1, Fly = 2 };
 
     void setBackground() override { addImage("Lvl38_Fon", {-133, -138}); }
 
@@ -34,6 +36,7 @@ class Level38 : public Level {
         plant = addAnimated("Lvl38_plant");
         plant->image->scaleX = -1.57;
         plant->image->scaleY = 1.57;
+        bite(Meal::Spider);
         freshener = addAnimated("Lvl38_freshener", Tappable);
         freshener->image->scaleX = freshener->image->scaleY = 1.428;
         fan = addAnimated("Lvl38_fan", Tappable | TapsRepeat);
@@ -214,8 +217,15 @@ class Level38 : public Level {
     void plantEatsFly()
     {
         fly->removeSelf(); // The flytrap's clip has it now.
+        bite(Meal::Fly);
         stopClicks();
         play(plant, "eat", [this] { setFail(); });
+    }
+
+    void bite(Meal meal) const
+    {
+        const int frame = static_cast<int>(meal);
+        plant->image->inner("Lvl38_prey").playThenLoop({frame, frame}, {frame, frame});
     }
 
     void switchFan()
@@ -259,6 +269,8 @@ class Level38 : public Level {
         if (!spiderAlive)
             return;
         spiderAlive = false;
+        // It tumbles into the flytrap's open jaws, in front of them rather than behind.
+        moveToTop(spider, view().mainLayer);
         play(spider, "blown", Held, [this] {
             if (almostLost)
                 setFail();

@@ -83,6 +83,27 @@ double drawingOverhead(SdlHost& host)
     return percentile(ours, 0.5) / percentile(bare, 0.5);
 }
 
+double coresOfBareFill(SdlHost& host, int frames)
+{
+    SDL_Renderer* renderer = host.windowPainter().sdlRenderer();
+    const Size output = host.windowPainter().outputSize();
+    const Texture texture(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, output.width, output.height),
+        SDL_DestroyTexture);
+    const std::vector<Colour> pixels(std::size_t(output.width) * std::size_t(output.height), 0xff8060a0);
+    SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), output.width * int(sizeof(Colour)));
+    const Stopwatch watch;
+    const double before = processorMilliseconds();
+    for (int frame = 0; frame < frames; ++frame) {
+        const Stopwatch thisFrame;
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture.get(), nullptr, nullptr);
+        finishFrame(renderer);
+        SDL_Delay(Uint32(std::max(0.0, 1000.0 / 30 - thisFrame.milliseconds())));
+    }
+    return (processorMilliseconds() - before) / watch.milliseconds();
+}
+
 void showBareWindow(Size size)
 {
     SDL_Init(SDL_INIT_VIDEO);

@@ -60,9 +60,10 @@ public:
 
     void printRows()
     {
-        std::puts("| place | work, p99 (ms) | quiet frames that allocate | drawing / bare SDL | held (MB) "
-                  "| under the win screen (MB) | load (ms) | decoding in turn (ms) | longest frame of the load (ms) |");
-        std::puts("|---|---|---|---|---|---|---|---|---|");
+        std::puts("| place | work, p99 (ms) | quiet frames that allocate | drawing / bare SDL | filled (screens) "
+                  "| cores | held (MB) | under the win screen (MB) | load (ms) | decoding in turn (ms) "
+                  "| longest frame of the load (ms) |");
+        std::puts("|---|---|---|---|---|---|---|---|---|---|---|");
         printPlay("main menu");
         std::puts(" | | | |");
         for (const int slot : slots) {
@@ -92,6 +93,12 @@ public:
         }
         std::printf("- Held after the first round of scenes: %.1f MB; after %zu scenes: %.1f MB.\n", afterFirstRound,
             rounds * slots.size(), heldMegabytes());
+    }
+
+    void printBareFill()
+    {
+        std::printf(
+            "- A bare SDL loop that fills the window once a frame: %.2f cores.\n", coresOfBareFill(host, coreFrames));
     }
 
     void printIdle()
@@ -154,6 +161,7 @@ private:
         quads.reserve(10000);
         std::vector<double> work(900);
         int allocating = 0;
+        double filled = 0;
         for (double& time : work) {
             quiet = true;
             const std::size_t before = allocations();
@@ -162,10 +170,14 @@ private:
             runtime().draw(quads);
             time = watch.milliseconds();
             allocating += quiet && allocations() != before;
+            filled += screensFilled(quads, screen);
         }
-        std::printf("| %s | %.3f | %d of %zu | %.2f | %.0f |", place.c_str(), percentile(work, 0.99), allocating,
-            work.size(), drawingOverhead(host), heap);
+        std::printf("| %s | %.3f | %d of %zu | %.2f | %.2f | %.2f | %.0f |", place.c_str(), percentile(work, 0.99),
+            allocating, work.size(), drawingOverhead(host), filled / double(work.size()),
+            coresWhileRunning(host, coreFrames), heap);
     }
+
+    static constexpr int coreFrames = 90;
 
     SdlHost host {"mox-bench", {screen}};
     const double heapOfWindow = (host.drawIfChanged(), heapMegabytes());
@@ -195,10 +207,12 @@ try {
     setenv("XDG_DATA_HOME", saves.path().c_str(), 1);
     if (mode == "--slots") {
         // The rows of a few slots alone, for a scene in the making.
-        std::vector<int> only;
+        std::vector<int> slots;
         for (int i = 2; i < argc; ++i)
-            only.push_back(std::stoi(argv[i]));
-        Bench(only).printRows();
+            slots.push_back(std::stoi(argv[i]));
+        Bench only(slots);
+        only.printRows();
+        only.printBareFill();
         return 0;
     }
     const double bareLaunch = launchMilliseconds("--launch-bare");
@@ -208,6 +222,7 @@ try {
     std::printf(
         "\n- Launch to the main menu drawn: %.0f ms; a bare window with one page: %.0f ms.\n", gameLaunch, bareLaunch);
     bench.printRounds();
+    bench.printBareFill();
     bench.printIdle();
     return 0;
 } catch (const std::exception& error) {

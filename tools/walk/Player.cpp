@@ -191,6 +191,13 @@ void Player::touchObject(const std::string& name)
         if (object->name() == name)
             images.push_back(object->image.get());
     }
+    if (images.empty()) {
+        // A picture that is no object of the scene's, such as one that drifts across it.
+        for (const Node* node : shownNodes()) {
+            if (node->name == name)
+                images.push_back(node);
+        }
+    }
     touchOneOf(images, name);
 }
 
