@@ -22,10 +22,7 @@ private:
         play(panel, "start"); // Still lowered, until the robot rises.
     }
 
-    void showMarkers() override
-    {
-        tapHint(hintProgress == 0 ? Point {983, 661} : Point {674, 296});
-    }
+    void showMarkers() override { tapHint(hintProgress == 0 ? Point {983, 661} : Point {674, 296}); }
 
     void fitHandle()
     {
