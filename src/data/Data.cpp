@@ -55,10 +55,14 @@ void Data::readStandAloneDescriptions()
             {&failImageDesc, "failImageDesc"}, {&tutWinMenu, "tutWinMenu"}, {&tutWinMenuXphone, "tutWinMenuXphone"},
             {&mainmenuMox, "mainmenuMox"}, {&mainWeird, "mainWeird"}, {&mainYarn, "mainYarn"}, {&tutYarn, "tutYarn"},
             {&tutCrowbar, "tutCrowbar"}, {&achievMox, "achievMox"}, {&creditsAnimations, "creditsAnimations"}};
+    // The clips are held until all are checked: a shelf of the bundle is unpacked for its first clip, and again
+    // whenever all of its clips have gone.
+    std::vector<ClipPtr> checked;
+    const auto findClip = [&](std::string_view object) { return checked.emplace_back(pullImage(object)); };
     for (const auto& [description, name] : standAlone) {
         const std::string path = "assets/descriptions/menu/" + name + ".desc";
         *description = runtime().assets.readMarkup(path);
-        if (auto fault = faultOfObject(*description, [](std::string_view object) { return pullImage(object); }))
+        if (auto fault = faultOfObject(*description, findClip))
             throw platform::LoadError(cannotLoad(path, *fault));
     }
 }
