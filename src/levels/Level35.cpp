@@ -1,0 +1,165 @@
+#include "levels/Level.h"
+
+#include <array>
+
+namespace mox {
+
+namespace {
+
+// The boiler room: the way out is the door, and the janitor guards it with his mop. Run at it and he shoos Mox
+// back; a third time and he has had enough. The toolbox by Mox holds a hammer. A bang on the bin brings the janitor
+// round, but a tap on the ship in a bottle on his shelf, his pride, leaves him in tears over the pieces, and the
+// door is free.
+class Level35 : public Level {
+    static constexpr int triesBeforeCaught = 3;
+    static constexpr int shooLength = 1000; // The janitor's jab with the mop, at 30 frames a second.
+
+    // Mox's calm loop, and the look he gives the rubbish bin when the toy in it hums.
+    static constexpr platform::Clip::Span calm {1, 120};
+    static constexpr platform::Clip::Span lookAtUfo {121, 170};
+
+    void setBackground() override
+    {
+        platform::Clip* room = addImage("Lvl35_Fon", {1431, 362});
+        room->scaleX = -1;
+    }
+
+    void setObjects() override
+    {
+        janitor = addAnimated("Lvl35_janitor");
+        mox = addAnimated("Lvl35_Mox");
+        mox->image->scaleX = -1.166;
+        mox->image->scaleY = 1.166;
+        trash = addAnimated("Lvl35_trash_ufo", Tappable | Held);
+        door = addTapArea("door", {738, 329}, 110);
+        toolbox = addSwipeArea(mox, Direction::Left, {861, 623}, 80);
+        toolbox->threshold = 70;
+        toolbox->removeAfterUse = false;
+        look(calm);
+
+        onTap(door, [this] { runAtDoor(); });
+        onSwipe(toolbox, [this] { takeHammer(); });
+        onTap(trash, [this] { playWithUfo(); });
+    }
+
+    void begin() override { sounds().loopedSound = 1; }
+
+    void showMarkers() override
+    {
+        if (hintProgress == 0)
+            return swipeHint({846, 631}, {746, 552});
+        static constexpr std::array<Point, 2> nextThing {{{420, 300}, {734, 342}}};
+        tapHint(nextThing.at(static_cast<std::size_t>(hintProgress - 1)));
+    }
+
+    void look(platform::Clip::Span span) const
+    {
+        mox->image->inner(mox->image->name + "/idle").playThenLoop(span, calm);
+    }
+
+    // The janitor steps in with his mop, and is back at his post when it is over.
+    void shoo()
+    {
+        platform::Clip* jab = standIn(janitor, "Lvl35_janitor_shoo");
+        after(shooLength, [this, jab] { endStandIn(janitor, *jab); });
+    }
+
+    void runAtDoor()
+    {
+        if (busy)
+            return; // Still on his way back from the last try.
+        if (++goTries < triesBeforeCaught) {
+            busy = true;
+            shoo();
+            play(mox, "go", [this] { busy = false; });
+            return;
+        }
+        beginFailure();
+        door->removeSelf();
+        sounds().playSound("go fail");
+        shoo();
+        play(mox, "goFail", Held, [this] { setFail(); });
+    }
+
+    // The door is no way out from here on: he has a better idea.
+    void takeHammer()
+    {
+        if (busy)
+            return;
+        busy = true;
+        toolbox->removeSelf();
+        door->removeSelf();
+        play(mox, "hammerUp", Held);
+        hintProgress = 1;
+        can = addTapArea("can", {122, 413}, 130);
+        bottle = addTapArea("bottle", {430, 303}, 75);
+        onTap(can, [this] { bangCan(); });
+        onTap(bottle, [this] { breakBottle(); });
+    }
+
+    void putHammerToUse()
+    {
+        can->removeSelf();
+        bottle->removeSelf();
+    }
+
+    void bangCan()
+    {
+        putHammerToUse();
+        beginFailure();
+        play(mox, "hammerfail", [this] { setFail(); });
+        after(shooLength, [this] { shoo(); }); // The bang brings him round.
+    }
+
+    // Nothing freezes yet: the toy in the bin still plays until Mox makes for the door.
+    void breakBottle()
+    {
+        putHammerToUse();
+        hintProgress = 2;
+        play(mox, "hammersucc", [this] { mournTheShip(); });
+    }
+
+    void mournTheShip()
+    {
+        sounds().stopLooping();
+        play(janitor, "bottle", Held, [this] { play(janitor, "cry"); });
+        play(mox, "hammersucc2", [this] {
+            doorWin = addTapArea("doorWin", {738, 329}, 90);
+            onTap(doorWin, [this] { slipOut(); });
+        });
+    }
+
+    void slipOut()
+    {
+        beginWin();
+        play(mox, "win", [this] {
+            mox->removeSelf();
+            setWinTimer();
+        });
+    }
+
+    void playWithUfo()
+    {
+        disarm(trash); // It hums once, and then it is only rubbish.
+        unlockAchievement(27);
+        if (!busy)
+            look(lookAtUfo);
+    }
+
+    Animated janitor, mox, trash;
+    TapArea door, can, bottle, doorWin;
+    SwipeArea toolbox;
+
+    int goTries = 0; // Runs at the door that the janitor stopped.
+    bool busy = false; // On his way back from the door, or, for good, with the hammer out.
+};
+
+const Registered<Level35> registered({
+    .content = 35,
+    .loops = {{1, "loop"}},
+    .emblems = {{27}},
+});
+
+} // namespace
+
+} // namespace mox
