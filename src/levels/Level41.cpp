@@ -9,12 +9,20 @@ namespace {
 // that crackles. Walk up to him empty-pawed, or waving his bone, and there is a scuffle.
 class Level41 : public Level {
     static constexpr int failDelay = 3500;
+    static constexpr int dogHasTheBottle = 2400; // Into the dog's win, when he pounces on it.
 
     // Mox's waiting picture has a playhead of its own, so that he can answer what goes on about him.
     static constexpr platform::Clip::Span watching {1, 90};
     static constexpr platform::Clip::Span startledByTheCan {91, 130};
     static constexpr platform::Clip::Span takingTheBone {131, 180};
     static constexpr platform::Clip::Span holdingTheBone {181, 270};
+    // The same for the dog and the crow.
+    static constexpr platform::Clip::Span calm {1, 90};
+    static constexpr platform::Clip::Span crash {91, 130};
+    static constexpr platform::Clip::Span dogSeesHisBoneGo {131, 170};
+    static constexpr platform::Clip::Span dogSeesTheBottle {171, 210};
+    static constexpr platform::Clip::Span crowSeesAThingTaken {131, 170};
+    static constexpr platform::Clip::Span crowCheers {171, 210};
     // What Mox holds in his tapped picture: nothing, or the bone.
     static constexpr platform::Clip::Span pawEmpty {1, 1};
     static constexpr platform::Clip::Span pawWithBone {2, 2};
@@ -53,11 +61,17 @@ class Level41 : public Level {
     platform::Clip& watch() const { return mox->image->inner(mox->image->name + "/idle"); }
     platform::Clip& paw() const { return mox->image->inner("Lvl41_paw"); }
     void moxWatches(platform::Clip::Span answer) const { watch().playThenLoop(answer, watching); }
+    static void looks(const Animated& who, platform::Clip::Span answer)
+    {
+        who->image->inner(who->image->name + "/idle").playThenLoop(answer, calm);
+    }
 
     void tipCanOver()
     {
         hintProgress = 1;
         moxWatches(startledByTheCan);
+        looks(dog, crash);
+        looks(crow, crash);
         play(can, "pushed", Held, [this] { offerBottleAndBone(); });
     }
 
@@ -86,6 +100,8 @@ class Level41 : public Level {
         takeTaps(mox, false);
         bottleUp = true;
         play(can, "bottle_taken");
+        looks(dog, dogSeesTheBottle);
+        looks(crow, crowSeesAThingTaken);
         hintProgress = 2;
     }
 
@@ -98,6 +114,8 @@ class Level41 : public Level {
         hintsHeld = true;
         watch().playThenLoop(takingTheBone, holdingTheBone);
         paw().playThenLoop(pawWithBone, pawWithBone);
+        looks(dog, dogSeesHisBoneGo);
+        looks(crow, crowSeesAThingTaken);
     }
 
     // The dog's clip draws Mox from here on.
@@ -109,6 +127,7 @@ class Level41 : public Level {
         if (bottleUp) {
             beginWin();
             almostWon = true;
+            after(dogHasTheBottle, [this] { looks(crow, crowCheers); });
             play(dog, "win", Held, [this] { setWinTimer(Data::winDelay - 1000); });
         } else {
             beginFailure();
