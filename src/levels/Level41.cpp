@@ -128,18 +128,23 @@ class Level41 : public Level {
             beginWin();
             almostWon = true;
             after(dogHasTheBottle, [this] { looks(crow, crowCheers); });
-            play(dog, "win", Held, [this] { setWinTimer(Data::winDelay - 1000); });
+            play(dog, "win", Held, [this] { dogHasDone(); });
         } else {
             beginFailure();
-            play(dog, boneUp ? "prepfail2" : "prepfail1", [this] { scuffle(); });
+            play(dog, boneUp ? "prepfail2" : "prepfail1", [this] { dogHasDone(); });
             play(crow, "fight", Held);
         }
         sounds().fadeSoundsAway();
         sounds().playSound(bottleUp ? "win" : boneUp ? "fail2" : "fail");
     }
 
-    void scuffle()
+    // The win screen opens the moment his romp with the bottle ends; a scuffle goes on a while before the failure.
+    void dogHasDone()
     {
+        if (almostWon) {
+            setWinTimer(Data::winDelay - 1000);
+            return;
+        }
         play(dog, "fail");
         setFail(failDelay);
     }
