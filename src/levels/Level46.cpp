@@ -84,6 +84,7 @@ private:
             onTap(moxable, [this] {
                 moxClicked = true;
                 moxable->removeSelf();
+                addImage("SpecLvl3_stroke", {0, 0}, view().mainLayer)->playOnce();
             });
         });
     }
