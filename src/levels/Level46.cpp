@@ -19,20 +19,22 @@ private:
 
     void setProps() override
     {
-        drugEatSwipable = addSwipeArea(mox, Direction::Left, pillsAt, 40);
-        drugEatSwipable->setName("drugstomox");
-        drugEatSwipable->threshold = 200;
-        drugSwipable = addSwipeArea(mox, Direction::Left, pillsAt, 40);
-        drugSwipable->setName("drugs");
-        drugSwipable->threshold = 20;
-        weinerSwipable = addSwipeArea(mox, Direction::Left, sausageAt, 50);
-        weinerSwipable->setName("weiner");
-        weinerSwipable->threshold = 140;
-        for (const SwipeArea& area : {drugEatSwipable, drugSwipable, weinerSwipable})
-            takeTaps(area, false);
+        drugEatSwipable = addLeftSwipe("drugstomox", pillsAt, 40, 200);
+        drugSwipable = addLeftSwipe("drugs", pillsAt, 40, 20);
+        weinerSwipable = addLeftSwipe("weiner", sausageAt, 50, 140);
         onSwipe(drugEatSwipable, [this] { feedBarePills(); });
         onSwipe(drugSwipable, [this] { hidePillsInSausage(); });
         onSwipe(weinerSwipable, [this] { feedSausage(); });
+    }
+
+    // Off until the robot has risen.
+    SwipeArea addLeftSwipe(const std::string& name, Point centre, double radius, int threshold)
+    {
+        SwipeArea area = addSwipeArea(mox, Direction::Left, centre, radius);
+        area->setName(name);
+        area->threshold = threshold;
+        takeTaps(area, false);
+        return area;
     }
 
     // A press where the pills and the sausage overlap is judged for the pills first, so one stroke can both fill the
