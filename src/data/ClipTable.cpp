@@ -461,6 +461,7 @@ constexpr ClipRow rows[] = {
     {46, "SpecLvl3_mox"},
     {46, "SpecLvl3_Fon"},
     {46, "SpecLvl3_Robot"},
+    {46, "SpecLvl3_stroke"},
 
     {47, "SpecLvl4_mox"},
     {47, "SpecLvl4_Robot"},
