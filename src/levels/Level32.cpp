@@ -7,12 +7,12 @@ namespace mox {
 namespace {
 
 // The bus aisle: Mox makes his way to the door past three passengers, a stretch at a time. Each of them has to clear
-// the way first: the boy pulls in his feet to tie his laces, the girl snatches up her bag when a roach runs out of it,
-// and the big lad by the door only moves once Mox has marked his boot. Mox walks inside his clip, and each swipe area
-// is made where he has stopped.
+// the way first: the boy pulls in his feet to tie his laces, the girl snatches up her bag when a beetle runs out of it,
+// and the big lad by the door only moves once Mox has tipped a cup of water over his boot. Mox walks inside his clip,
+// and each swipe area is made where he has stopped.
 class Level32 : public Level {
     // How far Mox has got along the aisle, by the animations that have taken him there.
-    enum Position { AtTheBack, PastTheBoy, PastTheGirl, BootMarked };
+    enum Position { AtTheBack, PastTheBoy, PastTheGirl, BootSoaked };
 
     static constexpr int swipeRadius = 130;
 
@@ -101,7 +101,7 @@ class Level32 : public Level {
             break;
         case PastTheGirl: // No stretch is open while his boot is in the way.
             break;
-        case BootMarked: // Out of the door and off the bus, and the two of them watch him go.
+        case BootSoaked: // Out of the door and off the bus, and the two of them watch him go.
             finale(mox, "win");
             boyFace->playThenLoop(boySeesMoxOff, boyWatchesTheDoor);
             girlFace->playThenLoop(girlSeesMoxOff, girlWatchesTheDoor);
@@ -109,7 +109,7 @@ class Level32 : public Level {
         }
     }
 
-    // Her tap has already started "clicked": the roach runs out, and she has the bag up off the floor.
+    // Her tap has already started "clicked": the beetle runs out, and she has the bag up off the floor.
     void snatchBag()
     {
         boyFace->playThenLoop(boyHearsTheScream, boyAtHisGame);
@@ -130,13 +130,13 @@ class Level32 : public Level {
         const TapArea boot = addTapArea("gop", {982, 672}, 110);
         onTap(boot, [this, boot] {
             boot->removeSelf();
-            markBoot();
+            spillOnBoot();
         });
         door->open();
         sounds().playSound("doors");
     }
 
-    void markBoot()
+    void spillOnBoot()
     {
         hintProgress = 5;
         play(mox, "piss", [this] {
@@ -145,7 +145,7 @@ class Level32 : public Level {
             play(gop, "clicked");
             boyFace->playThenLoop(boySeesTheLeap, boyAtHisGame);
             girlFace->playThenLoop(girlSeesTheLeap, girlOnTheLookout);
-            position = BootMarked;
+            position = BootSoaked;
             play(mox, "piss2", [this] {
                 hold(gop, false);
                 play(gop, "loop");
