@@ -437,6 +437,7 @@ constexpr ClipRow rows[] = {
     {42, "Lvl42_sand"},
     {42, "Lvl42_Mox1"},
     {42, "Lvl42_dealer"},
+    {42, "Lvl42_dealer_laughs"},
     {42, "Lvl42_Fon"},
 
     {43, "Lvl43_switcher"},

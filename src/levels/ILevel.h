@@ -11,6 +11,8 @@ public:
 
     // Once, when the scene's art and sounds have loaded.
     virtual void setUp() = 0;
+    // Once, right after the shell has started the scene's sounds.
+    virtual void soundsStarted() { }
     // byClick: the player acted, rather than something ended. thirdOption: now open, swiped, or on the goal.
     virtual void pullTrigger(ITriggerItchy& obj, bool byClick, bool thirdOption) = 0;
     // A completed swipe.

@@ -17,6 +17,12 @@ void Level::setUp()
     begin();
 }
 
+void Level::soundsStarted()
+{
+    if (!left)
+        afterSoundStart();
+}
+
 void Level::pullTrigger(ITriggerItchy& obj, bool byClick, bool thirdOption)
 {
     const auto found = handlers.find(&obj);
@@ -312,6 +318,7 @@ void Level::addVeil()
 void Level::realStart()
 {
     sounds().startSounds();
+    soundsStarted();
     takeVeilDown();
 }
 

@@ -22,6 +22,7 @@ namespace mox {
 class Level : public ILevel {
 public:
     void setUp() override;
+    void soundsStarted() final;
     void pullTrigger(ITriggerItchy& obj, bool byClick, bool thirdOption) final;
     void swiped(SwipeManager&) final;
     const Markup& levelXML() const final { return Data::level(content()); }
@@ -87,6 +88,9 @@ protected:
     virtual void setBackground() = 0;
     virtual void setObjects() = 0;
     virtual void begin() { }
+    // Once the scene's music and loops have begun (which stops whatever played before them), for a sound that is to
+    // be heard over them.
+    virtual void afterSoundStart() { }
     // The markers of the current hint stage.
     virtual void showMarkers() = 0;
 

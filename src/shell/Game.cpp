@@ -235,6 +235,7 @@ void Game::proceedStarting2()
     if (sceneInfo(tempNumber)->ownOpening)
         return;
     soundManager->startSounds();
+    currLevel->soundsStarted();
     removePawImage();
 }
 
