@@ -22,7 +22,7 @@ class Level34 : public Level {
     static constexpr Span lookingAtTheFlower {61, 96};
     static constexpr Span liftingTheLid {97, 120};
     static constexpr std::array restingPictures {
-        "Lvl34_Mox/opened", "hold-screwdriver", "hold-hammer", "hold-saw", "hold-banana"};
+        "Lvl34_Mox/opened", "Lvl34_hold-screwdriver", "Lvl34_hold-hammer", "Lvl34_hold-saw", "Lvl34_hold-banana"};
 
     void setBackground() override
     {
@@ -53,16 +53,14 @@ class Level34 : public Level {
 
     void showMarkers() override
     {
-        static constexpr std::array<Marker, 7> stages {{
-            Marker::tap({420, 527}),
-            Marker::tap({352, 536}),
-            Marker::tap({383, 536}),
-            Marker::tap({426, 536}),
-            Marker::tap({489, 579}),
-            Marker::swipe({580, 610}, {880, 610}),
-            Marker::tap({1083, 642}),
-        }};
-        show(stages.at(std::size_t(hintProgress)));
+        // The latch, then each tool where it stands in the box, the pocket, Mox's way over, and the hose's end.
+        static constexpr std::array<Point, 5> inTheBox {{{420, 527}, {352, 536}, {383, 536}, {426, 536}, {489, 579}}};
+        if (hintProgress < int(inTheBox.size()))
+            tapHint(inTheBox.at(std::size_t(hintProgress)));
+        else if (hintProgress == bananaOut)
+            swipeHint({580, 610}, {880, 610});
+        else
+            tapHint({1083, 642});
     }
 
     // The cat as he sits by the shut box, a picture that takes taps of its own.
@@ -115,7 +113,7 @@ class Level34 : public Level {
     platform::Clip& restingPicture() const
     {
         if (toolsProgress == closed)
-            return moxImage->image->inner("rest");
+            return moxImage->image->inner("Lvl34_rest");
         return restingPicture(restingPictures.at(std::size_t(toolsProgress - 1)));
     }
     platform::Clip& restingPicture(std::string_view name) const { return mox->image->inner(name); }
