@@ -93,13 +93,13 @@ class Level34 : public Level {
 
     void openBox()
     {
+        hintProgress = toolsProgress = open;
         hold(mox);
         poked = false; // The tap picture is not made again, so nothing is owed to it.
         moxImage->removeSelf();
         play(mox, "opened");
         mox->animationTriggerCocked = false; // A tap on him that was still being answered is forgotten.
         restingPicture().playThenLoop(liftingTheLid, waiting);
-        hintProgress = toolsProgress = open;
     }
 
     void answerFlower() const
