@@ -171,8 +171,7 @@ class Level34 : public Level {
             play(car, "drown", Held);
             water->removeSelf();
             return;
-        default:
-            break;
+        default: break;
         }
         if (almostLost2) {
             setFail();
