@@ -108,6 +108,12 @@ protected:
     // object goes on playing, unseen, until `endStandIn` shows it again in the picture's place.
     platform::Clip* standIn(const Animated& object, const std::string& picture);
     static void endStandIn(const Animated& object, platform::Clip& picture);
+    // The loop that an object's "idle" picture draws with a playhead of its own, which a scene can send through the
+    // looks and answers drawn in it while the object stays on "idle".
+    static platform::Clip& idleLoop(const Animated& object)
+    {
+        return object->image->inner(object->image->name + "/idle");
+    }
     // The same, drawn once into a bitmap of the clip's size (or the given one) from the clip's origin on.
     void addRasterised(const std::string& name, Point at, const NodePtr& layer = view().backLayer,
         platform::Colour ground = platform::white, platform::Size = {});

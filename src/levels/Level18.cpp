@@ -43,7 +43,7 @@ class Level18 : public Level {
     {
         if (std::exchange(seen, true))
             return;
-        rat->image->inner(rat->image->name + "/idle").gotoAndPlay(look); // Begun anew whenever it lounges again.
+        idleLoop(rat).gotoAndPlay(look); // Begun anew whenever it lounges again.
     }
 
     void showMarkers() override

@@ -93,7 +93,7 @@ class Level29 : public Level {
             timer.cancel();
     }
 
-    platform::Clip& moxsIdle() const { return mox->image->inner(mox->image->name + "/idle"); }
+    platform::Clip& moxsIdle() const { return idleLoop(mox); }
 
     void look(platform::Clip::Span once, platform::Clip::Span then) const { moxsIdle().playThenLoop(once, then); }
 
@@ -114,7 +114,7 @@ class Level29 : public Level {
 
     static void loosen(const Animated& cat, platform::Clip::Span once, platform::Clip::Span then)
     {
-        cat->image->inner(cat->image->name + "/idle").playThenLoop(once, then);
+        idleLoop(cat).playThenLoop(once, then);
     }
 
     void freeze()

@@ -56,10 +56,7 @@ class Level31 : public Level {
     static void alternate(const Animated& object) { object->currSetNumber = object->currSetNumber == 1 ? 2 : 1; }
 
     // Plays one of Mox's looks through, then his calm loop again.
-    void look(platform::Clip::Span span) const
-    {
-        mox->image->inner(mox->image->name + "/idle").playThenLoop(span, calm);
-    }
+    void look(platform::Clip::Span span) const { idleLoop(mox).playThenLoop(span, calm); }
 
     void pokeCrow()
     {

@@ -52,10 +52,7 @@ class Level35 : public Level {
         tapHint(nextThing.at(static_cast<std::size_t>(hintProgress - 1)));
     }
 
-    void look(platform::Clip::Span span) const
-    {
-        mox->image->inner(mox->image->name + "/idle").playThenLoop(span, calm);
-    }
+    void look(platform::Clip::Span span) const { idleLoop(mox).playThenLoop(span, calm); }
 
     // The janitor steps in with his mop, and is back at his post when it is over.
     void shoo()

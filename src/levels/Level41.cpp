@@ -58,13 +58,10 @@ class Level41 : public Level {
         }
     }
 
-    platform::Clip& watch() const { return mox->image->inner(mox->image->name + "/idle"); }
+    platform::Clip& watch() const { return idleLoop(mox); }
     platform::Clip& paw() const { return mox->image->inner("Lvl41_paw"); }
     void moxWatches(platform::Clip::Span answer) const { watch().playThenLoop(answer, watching); }
-    static void looks(const Animated& who, platform::Clip::Span answer)
-    {
-        who->image->inner(who->image->name + "/idle").playThenLoop(answer, calm);
-    }
+    static void looks(const Animated& who, platform::Clip::Span answer) { idleLoop(who).playThenLoop(answer, calm); }
 
     void tipCanOver()
     {

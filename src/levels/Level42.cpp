@@ -46,10 +46,7 @@ class Level42 : public Level {
     void showMarkers() override { swipeHint({1073, 264}, {1073, 448}); }
 
     // Plays one of Mox's looks through, then his calm loop again. It only shows while he sits idle.
-    void look(platform::Clip::Span span) const
-    {
-        mox->image->inner(mox->image->name + "/idle").playThenLoop(span, calm);
-    }
+    void look(platform::Clip::Span span) const { idleLoop(mox).playThenLoop(span, calm); }
 
     // Straight at the fish: the hawker lifts it out of reach, and Mox lands nose first in the sand.
     void leapAtFish()
