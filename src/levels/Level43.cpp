@@ -7,6 +7,24 @@ namespace {
 // The front hall: the lucky horseshoe hangs over the door, too high for Mox. It only comes loose once the hall has
 // been shaken by four knocks: the broom, the ladder and the ball knocked over, and the light switched at least once.
 class Level43 : public Level {
+    using Span = platform::Clip::Span;
+
+    // Mox's idle loop: the calm part, then the looks that he gives what happens round him.
+    static constexpr Span waiting {1, 90};
+    static constexpr Span flinchesLeft {91, 130};
+    static constexpr Span flinchesRight {131, 170};
+    static constexpr Span eyesTheHorseshoe {171, 210};
+    // The horseshoe's: its calm swing, a jolt on the nail, and the jolt that leaves it hanging crooked.
+    static constexpr Span hanging {1, 60};
+    static constexpr Span jolted {61, 90};
+    static constexpr Span slipping {91, 110};
+    static constexpr Span crooked {111, 150};
+
+    // How long after the tap each fall hits the floor.
+    static constexpr int ballLands = 470;
+    static constexpr int ladderLands = 730;
+    static constexpr int broomLands = 700;
+
     void setBackground() override { addImage("lvl43_Fon1", {641.5, -228}); }
 
     void setObjects() override
@@ -27,9 +45,9 @@ class Level43 : public Level {
         const TapArea switcherClickable = addTapArea("switcher", {547, 281}, 70);
 
         // Each of the three falls once: its held fall takes no more taps.
-        onTap(broom, [this] { knock(broomTouched); });
-        onTap(ladder, [this] { knock(ladderTouched); });
-        onTap(ball, [this] { knock(ballTouched); });
+        onTap(broom, [this] { knock(broomTouched, broomLands, flinchesRight); });
+        onTap(ladder, [this] { knock(ladderTouched, ladderLands, flinchesLeft); });
+        onTap(ball, [this] { knock(ballTouched, ballLands, flinchesLeft); });
         onTap(switcherClickable, [this] { flipSwitch(); });
     }
 
@@ -47,10 +65,28 @@ class Level43 : public Level {
         });
     }
 
-    void knock(bool& touched)
+    void knock(bool& touched, int landsAfter, Span flinch)
     {
         touched = true;
         loosenHorseshoe();
+        after(landsAfter, [this, flinch] {
+            idleLoop(mox).playThenLoop(flinch, waiting);
+            shakeHorseshoe();
+        });
+    }
+
+    // What the hall feels of a knock shows on the nail; the loops only show while their objects stand idle.
+    void shakeHorseshoe()
+    {
+        if (hangsCrooked)
+            return;
+        if (hintProgress == 0) {
+            idleLoop(horseshoe).playThenLoop(jolted, hanging);
+            return;
+        }
+        hangsCrooked = true;
+        idleLoop(horseshoe).playThenLoop(slipping, crooked);
+        idleLoop(mox).playThenLoop(eyesTheHorseshoe, waiting);
     }
 
     void flipSwitch()
@@ -63,6 +99,7 @@ class Level43 : public Level {
         } else
             play(switcher, "off");
         loosenHorseshoe();
+        shakeHorseshoe();
     }
 
     // The fourth knock, whichever it is, leaves the horseshoe hanging by a thread. Flicking the switch on and off
@@ -99,6 +136,7 @@ class Level43 : public Level {
     bool ballTouched = false;
     bool switcherTouched = false;
     bool lightOn = true; // Only the switch's look and sound follow it.
+    bool hangsCrooked = false; // The last knock has slipped the horseshoe's ribbon.
 };
 
 const Registered<Level43> registered({.content = 43});
