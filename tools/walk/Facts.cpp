@@ -2,6 +2,7 @@
 
 #include "data/ClipTable.h"
 #include "data/Data.h"
+#include "scene/Clickable.h"
 #include "scene/DrawerLike.h"
 
 #include <filesystem>
@@ -85,6 +86,21 @@ Fact readFrame(Words& words)
                 seen.push_back(std::to_string(drawer->currFrame));
         }
         return among(seen, std::to_string(frame));
+    };
+}
+
+// How many tap areas of that name the running scene holds and has not removed.
+Fact readAreas(Words& words)
+{
+    const std::string name = words.word();
+    return [name, wanted = words.whole()](Player&) {
+        int count = 0;
+        for (const auto& object : game().currLevel ? game().currLevel->objectsPool() : ObjectsPool()) {
+            if (const auto* area = dynamic_cast<const Clickable*>(object.get());
+                area && area->name() == name && !area->removed())
+                ++count;
+        }
+        return among({std::to_string(count)}, std::to_string(wanted));
     };
 }
 
@@ -252,6 +268,7 @@ Fact readFact(Words& words)
         {"ended", readEnded},
         {"frame", readFrame},
         {"live", readLive},
+        {"areas", readAreas},
         {"remaining", readRemaining},
         {"shown", [](Words& w) { return flag([name = w.word()](Player&) { return isShown(name); }, "it", "none"); }},
         {"heard", readHeard},
