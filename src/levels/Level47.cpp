@@ -41,7 +41,7 @@ private:
     void startPuzzle() override
     {
         brushClickable = addTapArea("brush", {665, 287}, 80);
-        onTap(brushClickable, [this] { showBrush(); });
+        onTap(brushClickable, [this] { offerBrush(); });
         takeTaps(brushSwipe, true);
         takeTaps(brushSwipeLeft, true);
     }
@@ -57,29 +57,30 @@ private:
             swipeHint(from, to, 1);
     }
 
-    // A stroke that lands on the brush is a stroke only: it locks the scene before the release reaches the brush.
-    bool busy()
+    // Whether Mox is free for what the player asks, who then has him until it has played. A stroke that ends on the
+    // brush is a stroke only: it takes him before the release reaches the brush.
+    bool takeMox()
     {
         if (locked)
-            return true;
+            return false;
         locked = true;
-        return false;
+        return true;
     }
 
-    void unlock() { locked = false; }
+    void freeMox() { locked = false; }
 
-    void showBrush()
+    void offerBrush()
     {
-        if (!busy())
-            play(mox, "clicked", [this] { unlock(); });
+        if (takeMox())
+            play(mox, "clicked", [this] { freeMox(); });
     }
 
     void strokeWithFur()
     {
-        if (busy())
+        if (!takeMox())
             return;
         if (++swipedToLeft < strokesToDecide) {
-            play(mox, "leftswipe", [this] { unlock(); });
+            play(mox, "leftswipe", [this] { freeMox(); });
             return;
         }
         sounds().fadeSoundsAway();
@@ -90,10 +91,10 @@ private:
 
     void strokeAgainstFur()
     {
-        if (busy())
+        if (!takeMox())
             return;
         if (++swipedToRight < strokesToDecide) {
-            play(mox, "rightswipe", [this] { unlock(); });
+            play(mox, "rightswipe", [this] { freeMox(); });
             return;
         }
         sounds().fadeSoundsAway();
@@ -111,7 +112,7 @@ private:
     TapArea brushClickable;
     int swipedToLeft = 0;
     int swipedToRight = 0;
-    bool locked = false; // One of his strokes or his look at the brush plays.
+    bool locked = false; // A stroke or the brush's scratch that the player asked for plays.
 };
 
 const Registered<Level47> registered(SpecialLevel::declaration(47, {{34}}));
