@@ -5,8 +5,9 @@ namespace mox {
 namespace {
 
 // The robot's fifth test: the shell game. Three upturned bowls on the podium, the fish shown under the right-hand one,
-// a mix, and a pick. Every pick comes up empty, for the fish rides inside that bowl, and its tail peeks out while the
-// bowls scuttle about. Only a swat at that bowl during the mix knocks it over, and the fish with it.
+// a mix, and a pick. Every pick comes up empty, for a clip inside that bowl snatches the fish up as the bowls settle;
+// only while they scuttle about does it flap loose under the rim. A swat at that bowl then knocks it over, fish and
+// all.
 class Level48 : public SpecialLevel {
 public:
     Level48()
