@@ -1,5 +1,7 @@
 #include "walk/Player.h"
 
+#include "common/Files.h"
+
 #include "data/Data.h"
 #include "data/Scenes.h"
 #include "platform/Log.h"
@@ -56,6 +58,23 @@ Point middleOf(const std::vector<Point>& points)
     return std::ranges::min(points, {}, [&](Point point) { return (point - mean).length(); });
 }
 
+// The real folder of assets, but for the named files, which hold nothing a loader can read: links to all the rest.
+void mirrorWithSpoiltFiles(const std::filesystem::path& real, const std::vector<std::string>& spoilt,
+    const std::filesystem::path& mirror, const std::filesystem::path& inside = {})
+{
+    std::filesystem::create_directories(mirror / inside);
+    for (const auto& entry : std::filesystem::directory_iterator(real / inside)) {
+        const std::filesystem::path relative = inside / entry.path().filename();
+        const auto isUnder = [&](const std::string& file) { return file.starts_with(relative.string() + "/"); };
+        if (std::ranges::find(spoilt, relative.string()) != spoilt.end())
+            studio::writeFile(mirror / relative, platform::Bytes {'s', 'p', 'o', 'i', 'l', 't'});
+        else if (std::ranges::any_of(spoilt, isUnder))
+            mirrorWithSpoiltFiles(real, spoilt, mirror, relative);
+        else
+            std::filesystem::create_symlink(entry.path(), mirror / relative);
+    }
+}
+
 } // namespace
 
 std::vector<const Node*> shownNodes()
@@ -68,6 +87,10 @@ std::vector<const Node*> shownNodes()
 Player::Player(Setup setup)
     : settings(std::move(setup))
 {
+    if (!settings.unreadable.empty()) {
+        mirrorWithSpoiltFiles(settings.folderOfAssets, settings.unreadable, spoiltAssets.path());
+        settings.folderOfAssets = spoiltAssets.path();
+    }
     if (settings.slot > 0) {
         settings.save.try_emplace("noTutorial", true);
         settings.save.try_emplace("levelopened", settings.slot);

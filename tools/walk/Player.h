@@ -32,6 +32,8 @@ struct Setup {
     platform::Store::Values save;
     int slot = 0;
     std::filesystem::path folderOfAssets = platform::findFolderOfAssets();
+    // Files under the folder of assets, such as "assets/art/46.bundle", that the game finds spoilt.
+    std::vector<std::string> unreadable;
 };
 
 // A game on a fresh save, and a person's hands on it. Points are design units.
@@ -73,6 +75,7 @@ private:
 
     Setup settings;
     platform::TemporaryFolder saveFolder;
+    platform::TemporaryFolder spoiltAssets; // The folder of assets, when some of it is to be unreadable.
     std::unique_ptr<platform::HeadlessHost> headless;
     std::unique_ptr<mox::Main> application;
     platform::Subscription watchingEnds;

@@ -26,6 +26,8 @@ bool readSetup(Words& words, Setup& setup)
         setup.save[key] = words.value();
     } else if (words.skip("slot")) {
         setup.slot = words.whole(1, mox::slotCount);
+    } else if (words.skip("unreadable")) {
+        setup.unreadable.push_back(words.word());
     } else {
         return false;
     }
