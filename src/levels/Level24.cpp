@@ -12,6 +12,13 @@ class Level24 : public Level {
     static constexpr double moxScale = 1.77;
     static constexpr int dressed = 4;
 
+    // Behind each of Mox's looks lies one loop: his calm, how he takes the scent, and how he sits after it. The look
+    // that his haton animation ends on goes by its frame.
+    static constexpr std::array<std::string_view, 5> moxLooks {"idle", "brushed", "tie", "13", "full"};
+    static constexpr platform::Clip::Span calm {1, 90};
+    static constexpr platform::Clip::Span takingTheScent {91, 126};
+    static constexpr platform::Clip::Span afterTheScent {127, 150};
+
     // A thing he wears: what the mirror shows as it goes on, and what he looks like with it.
     struct Garment {
         Animated item;
@@ -35,6 +42,8 @@ class Level24 : public Level {
         mox = addAnimated("Lvl24_Mox", Held);
         mox->image->scaleX = moxScale;
         mox->image->scaleY = moxScale;
+        for (const std::string_view look : moxLooks)
+            moxLoop(look).playThenLoop(calm, calm);
 
         garments = {{
             {tie, "tieon", "tie", true},
@@ -94,8 +103,21 @@ class Level24 : public Level {
             offer(which + 1);
     }
 
+    platform::Clip& moxLoop(std::string_view look) const
+    {
+        return mox->image->inner(mox->image->name + "/" + std::string(look));
+    }
+
+    // He smells it wherever he has got to, and every look that is still to come shows him after it.
+    void moxTakesTheScent() const
+    {
+        for (const std::string_view look : moxLooks)
+            moxLoop(look).playThenLoop(takingTheScent, afterTheScent);
+    }
+
     void spray()
     {
+        moxTakesTheScent();
         if (progressStage < dressed) {
             static constexpr std::array<std::string_view, dressed> tooSoon {
                 "perfume", "brushedperfume", "tieperfume", "hatperfume"};
