@@ -34,7 +34,7 @@ class Level24 : public Level {
         mirror = addAnimated("lvl24_mirror", Held);
         const Animated glasses = addAnimated("Lvl24_glasses", Tappable);
         const Animated hat = addAnimated("Lvl24_hat", Tappable);
-        perfume = addAnimated("Lvl24_perfume", Tappable);
+        const Animated perfume = addAnimated("Lvl24_perfume", Tappable);
         brush = addAnimated("Lvl24_brush", Tappable);
         const Animated tie = addAnimated("Lvl24_tie", Tappable);
         addAnimated("Lvl24_Fen", Tappable); // The hair dryer only blows.
@@ -130,7 +130,7 @@ class Level24 : public Level {
         play(mirror, "win", [this] { setWinTimer(); });
     }
 
-    Animated mirror, perfume, brush, mox;
+    Animated mirror, brush, mox;
     std::array<Garment, 3> garments;
 
     int progressStage = 0; // How far he is dressed: 1 brushed, 2 the bow tie, 3 the hat, 4 the glasses; also the hint.
