@@ -105,7 +105,7 @@ class Level35 : public Level {
         putHammerToUse();
         beginFailure();
         play(mox, "hammerfail", [this] { setFail(); });
-        after(shooLength, [this] { shoo(); }); // The bang brings him round.
+        after(shooLength, [this] { standIn(janitor, "Lvl35_janitor_glare"); }); // The bang brings him round.
     }
 
     // Nothing freezes yet: the toy in the bin still plays until Mox makes for the door.
