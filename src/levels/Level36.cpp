@@ -13,6 +13,13 @@ class Level36 : public Level {
     // The cupboard's little door swinging open on its hinges, at 30 frames a second.
     static constexpr int boxOpening = 400;
 
+    // The mouse in the skirting lives in the bell's resting loop, since it answers the bell: it peeks out, gapes at the
+    // door as it opens, and cheers Mox home.
+    static constexpr platform::Clip::Span peeking {1, 120};
+    static constexpr platform::Clip::Span gapeAtDoor {121, 170};
+    static constexpr platform::Clip::Span cheerMoxIn {171, 240};
+    static constexpr platform::Clip::Span waving {201, 240};
+
     void setBackground() override { addImage("Lvl36_Fon", {-131, -25}); }
 
     void setObjects() override
@@ -21,6 +28,7 @@ class Level36 : public Level {
         door = addAnimated("Lvl36_Door");
         power = addAnimated("Lvl36_powerBox");
         doorBell = addAnimated("Lvl36_doorbell", Tappable);
+        idleLoop(doorBell).playThenLoop(peeking, peeking);
         mox = addAnimated("Lvl36_Mox", Tappable);
         mox->image->scaleX = -1.262;
         mox->image->scaleY = 1.262;
@@ -100,6 +108,7 @@ class Level36 : public Level {
     void openDoor()
     {
         play(door, "open", Held, [this] { invite(); });
+        idleLoop(doorBell).playThenLoop(gapeAtDoor, peeking);
         stopClicks();
         handle->removeSelf();
     }
@@ -117,6 +126,7 @@ class Level36 : public Level {
         beginWin();
         sounds().stopLast();
         play(mox, "win", Held, [this] { setWinTimer(); });
+        idleLoop(doorBell).playThenLoop(cheerMoxIn, waving);
         unlockAchievement(30);
     }
 
