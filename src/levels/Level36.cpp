@@ -10,8 +10,9 @@ namespace {
 // only opens the meter cupboard on the wall, where the spare door key hangs; and somebody has hidden a doll in there
 // too. With the spare key the handle turns, and he walks in.
 class Level36 : public Level {
-    // The cupboard's little door swinging open on its hinges, at 30 frames a second.
-    static constexpr int boxOpening = 400;
+    // The open cupboard's resting loop begins with its little door swinging out on its hinges.
+    static constexpr platform::Clip::Span swingingOpen {1, 12};
+    static constexpr platform::Clip::Span standingOpen {13, 102};
 
     // The mouse in the skirting lives in the bell's resting loop, since it answers the bell: it peeks out, gapes at the
     // door as it opens, and cheers Mox home.
@@ -76,8 +77,7 @@ class Level36 : public Level {
         hintProgress = 3;
         play(power, "opened", Held);
         takeTaps(power, false);
-        platform::Clip* swing = standIn(power, "Lvl36_powerBox_opens");
-        after(boxOpening, [this, swing] { endStandIn(power, *swing); });
+        power->image->inner("Lvl36_powerBox/opened").playThenLoop(swingingOpen, standingOpen);
         key = addTapArea("secondkey", {947, 422}, 65);
         doll = addTapArea("doll", {960, 275}, 85);
         onTap(key, [this] { takeSpareKey(); });
