@@ -395,6 +395,9 @@ constexpr ClipRow rows[] = {
     {36, "Lvl36_Door"},
     {36, "Lvl36_rag"},
     {36, "Lvl36_Fon"},
+    {36, "Lvl36_matkey_taken"},
+    {36, "Lvl36_sparekey_taken"},
+    {36, "Lvl36_doll_taken"},
 
     {37, "Lvl37_glass"},
     {37, "Lvl37_pen"},
