@@ -55,6 +55,7 @@ class Level23 : public Level {
         crowClickable = addTapArea("crowclickable", {1040, 540}, 150);
         cat = addAnimated("Lvl23_cat", Tappable); // Her taps only play "clicked".
         moxDoes(gazingThroughTheGlass, gazingThroughTheGlass);
+        idleLoop(crow).playThenLoop(preening, preening);
 
         onTap(window, [this] { openWindow(); });
         onTap(crowClickable, [this] { play(crow, "clicked"); });
