@@ -34,9 +34,10 @@ class Level23 : public Level {
     static constexpr Span flickingAndWincing {291, 342};
     static constexpr Span guilty {343, 402};
     static constexpr Span beaming {403, 462};
-    // The crow preens, and sniggers behind a wing when she is hit.
+    // The crow preens, sniggers behind a wing when she is hit, and frowns at the window that opens.
     static constexpr Span preening {1, 90};
     static constexpr Span sniggering {91, 150};
+    static constexpr Span frowningAtTheWindow {151, 180};
     // She wakes once, then looks up at him with a tail that never stops.
     static constexpr Span waking {1, 24};
     static constexpr Span lookingUp {25, 84};
@@ -85,6 +86,7 @@ class Level23 : public Level {
         hintProgress = PotOnTheLedge;
         takeTaps(mox, true); // He licks his lips at the sausage.
         moxDoes(spottingTheSausage, eyeingTheSausage);
+        idleLoop(crow).playThenLoop(frowningAtTheWindow, preening);
         onSwipe(areaOf(flower, Direction::Right, {540, 295}, 100, 300), [this] { tipThePot(); });
         onSwipe(
             areaOf(sausage, Direction::Down, {685, 473}, 90, 70), [this] { catAwake ? giveSausage() : dropSausage(); });
