@@ -7,9 +7,9 @@ namespace mox {
 namespace {
 
 // The bus aisle: Mox makes his way to the door past three passengers, a stretch at a time. Each of them has to clear
-// the way first: the boy pulls in his feet to tie his laces, the girl snatches up her bag when a beetle runs out of it,
-// and the big lad by the door only moves once Mox has tipped a cup of water over his boot. Mox walks inside his clip,
-// and each swipe area is made where he has stopped.
+// the way first: the boy puts his foot up to tie his lace, the girl snatches up her bag when a beetle runs out of it,
+// and the big lad by the door only moves once Mox has tipped a cup of water that runs in under his boots. Mox walks
+// inside his clip, and each swipe area is made where he has stopped.
 class Level32 : public Level {
     // How far Mox has got along the aisle, by the animations that have taken him there.
     enum Position { AtTheBack, PastTheBoy, PastTheGirl, BootSoaked };
