@@ -16,6 +16,11 @@ public:
 private:
     static constexpr Point pillsAt {900.5, 415};
     static constexpr Point sausageAt {816, 411};
+    // Mox's idle frame is a loop of its own: he waits through the first part, and starts at the robot's entrance.
+    static constexpr std::string_view waiting = "SpecLvl3_mox/idle";
+    using Span = platform::Clip::Span;
+    static constexpr Span eyeingTheSausage {1, 180};
+    static constexpr Span startingAtTheRobot {181, 270};
 
     void setProps() override
     {
@@ -25,6 +30,7 @@ private:
         onSwipe(drugEatSwipable, [this] { feedBarePills(); });
         onSwipe(drugSwipable, [this] { hidePillsInSausage(); });
         onSwipe(weinerSwipable, [this] { feedSausage(); });
+        idling().playThenLoop(eyeingTheSausage, eyeingTheSausage);
     }
 
     // Off until the robot has risen.
@@ -43,7 +49,10 @@ private:
     {
         for (const SwipeArea& area : {drugEatSwipable, drugSwipable, weinerSwipable})
             takeTaps(area, true);
+        idling().playThenLoop(startingAtTheRobot, eyeingTheSausage);
     }
+
+    platform::Clip& idling() const { return mox->image->inner(waiting); }
 
     void showMarkers() override
     {
