@@ -17,7 +17,6 @@ private:
     static constexpr Point pillsAt {900.5, 415};
     static constexpr Point sausageAt {816, 411};
     // Mox's idle frame is a loop of its own: he waits through the first part, and starts at the robot's entrance.
-    static constexpr std::string_view waiting = "SpecLvl3_mox/idle";
     using Span = platform::Clip::Span;
     static constexpr Span eyeingTheSausage {1, 180};
     static constexpr Span startingAtTheRobot {181, 270};
@@ -52,7 +51,7 @@ private:
         idling().playThenLoop(startingAtTheRobot, eyeingTheSausage);
     }
 
-    platform::Clip& idling() const { return mox->image->inner(waiting); }
+    platform::Clip& idling() const { return idleLoop(mox); }
 
     void showMarkers() override
     {
