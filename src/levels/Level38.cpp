@@ -222,10 +222,13 @@ class Level38 : public Level {
         play(plant, "eat", [this] { setFail(); });
     }
 
+    // The fly is in the mouth already when it bites; the spider is still dropping in over the lips.
     void bite(Meal meal) const
     {
         const int frame = static_cast<int>(meal);
-        plant->image->inner("Lvl38_prey").playThenLoop({frame, frame}, {frame, frame});
+        const platform::Clip::Span held {frame, frame};
+        const platform::Clip::Span dropping {3, 6};
+        plant->image->inner("Lvl38_prey").playThenLoop(meal == Meal::Spider ? dropping : held, held);
     }
 
     void switchFan()
@@ -276,6 +279,7 @@ class Level38 : public Level {
                 setFail();
             else if (plantAlive) {
                 play(plant, "eat");
+                bite(Meal::Spider);
                 hintProgress = 1;
             }
         });
