@@ -7,17 +7,17 @@ namespace mox {
 
 namespace {
 
-// The cellar workshop: the gang has strapped Mox flat to a plank on the wall and gone. He works himself loose one
-// knot at a time: a jolt tips the oil can over his tail, the slick tail slips its loop and picks the knots of his
-// legs, a foot pulls the knife from the plank and cuts the belt and then the cords of his paws, and a paw pulls the
-// sock out of his mouth. Each knot can be worked at only once the one before it has given.
+// The cellar workshop: for a party prank the mice have tied Mox to their play board with yarn and run off. He works
+// himself loose one knot at a time: a jolt tips the bubble soap over his tail, the slick tail slips its loop and picks
+// the knots of his legs, a foot takes the toy key off its hook and opens the belt's buckle, the foot picks the knots of
+// his paws, and a paw unties the bow on his collar. Each knot can be worked at only once the one before it has given.
 class Level28 : public Level {
     // How far he has got; what the end of his next animation leads to.
     enum Stage { Oil = -1, Tail, FirstLeg, SecondLeg, Knife, FirstArm, SecondArm, Gag };
 
     static constexpr int winPictureTime = 1500;
 
-    // The intro plays once a visit: a retry or a restart goes straight to the plank.
+    // The intro plays once a visit: a retry or a restart goes straight to the board.
     void setUp() override
     {
         setBackground();
@@ -102,7 +102,7 @@ class Level28 : public Level {
             hintProgress = 3;
     }
 
-    void cutBelt()
+    void unlockBelt()
     {
         work("bodyfree");
         belt->removeSelf();
@@ -132,7 +132,7 @@ class Level28 : public Level {
         hintProgress = 5;
     }
 
-    // A second tap while the sock comes out changes nothing.
+    // A second tap while the bow comes undone changes nothing.
     void pullGag() { work("gagout"); }
 
     TapArea offer(const std::string& name, Point centre, double radius, Action action)
@@ -180,7 +180,7 @@ class Level28 : public Level {
             hintProgress = 3;
             progressStage = Knife;
             belt = offer("belt", {685, 515}, 75, [this] { tugBelt(); });
-            knife = offer("knife", {778, 215}, 80, [this] { cutBelt(); });
+            knife = offer("knife", {778, 215}, 80, [this] { unlockBelt(); });
             break;
         case Knife:
             hintProgress = 4;
