@@ -6,8 +6,9 @@ namespace mox {
 
 namespace {
 
-// The night drive: the dog has the wheel, Mox rides beside him, and bats keep swooping through the open car. The
-// racket on the back seat sees them off, and then the glove box can be opened in peace: there is milk in it.
+// The night drive: the dog has the wheel, Mox rides beside him, and bats keep swooping through the open car. With the
+// racket from the pocket of the driver's seat Mox shoos them off, and then the glove box can be opened in peace: there
+// is milk in it.
 class Level26 : public Level {
     enum Hint { TakeRacket, SwatBats, OpenGloveBox };
 
@@ -16,6 +17,17 @@ class Level26 : public Level {
     static constexpr double batTapRadius = 150;
     // The hand of a marker that rides a bat points here, from the bat's own corner.
     static constexpr Point markerOnBat {173, 263};
+
+    // Mox on his seat is a picture with a playhead of its own, so that he answers each swat with a swing of his own.
+    using Span = platform::Clip::Span;
+    static constexpr Span riding {1, 120};
+    static constexpr Span takingTheRacket {121, 150};
+    static constexpr Span swingingLeft {151, 180};
+    static constexpr Span swingingRight {181, 210};
+    static constexpr Span onGuard {211, 300};
+    static constexpr Span puttingTheRacketDown {301, 330};
+    static constexpr Span ridingAtEase {331, 450};
+    static constexpr double moxX = 880; // He swings to whichever side of him the bat is on.
 
     struct Bat {
         const char* image;
@@ -46,7 +58,8 @@ class Level26 : public Level {
         frontSide = addAnimated("Lvl26_Fon_Kapot", Held);
         addAnimated("Lvl26_dog", Tappable); // He honks whenever he is tapped, and that is all.
         addImage("lvl26_pack", {1182, 362}, layer);
-        addAnimated("Lvl26_Mox1");
+        mox = addAnimated("Lvl26_Mox1");
+        rider().playThenLoop(riding, riding);
         seat = addAnimated("Lvl26_Fon_seat");
         const TapArea seatClickable = addTapArea("seatClickable", {374, 538}, 200);
         addImage("Lvl26_doll", {1264.5, 288}, layer);
@@ -93,6 +106,7 @@ class Level26 : public Level {
     void takeRacket()
     {
         play(seat, "empty", Held);
+        rider().playThenLoop(takingTheRacket, onGuard);
         for (std::size_t i = 0; i < bats.size(); ++i) {
             const TapArea area
                 = flying.at(i)->associateClickable(bats.at(i).tapOffset, batTapRadius, bats.at(i).tapArea);
@@ -108,6 +122,8 @@ class Level26 : public Level {
         const Animated hit = addAnimated(bat.swat);
         hit->image->setScale(batScale);
         hit->image->moveTo(image->image->position() + Point {bat.swatShift, 0});
+        const double batX = image->image->position().x + bat.tapOffset.x;
+        rider().playThenLoop(batX < moxX ? swingingLeft : swingingRight, onGuard);
         play(hit, "kill", [this, hit] {
             hit->removeSelf();
             batGone();
@@ -120,6 +136,7 @@ class Level26 : public Level {
         if (++killCount < int(bats.size()))
             return;
         hintProgress = OpenGloveBox;
+        rider().playThenLoop(puttingTheRacketDown, ridingAtEase);
         sounds().stopLooping();
         const TapArea box = addTapArea("box", {1112, 472}, 100);
         onTap(box, [this, box] { boxOpened ? takeBottle(box) : openGloveBox(); });
@@ -142,7 +159,9 @@ class Level26 : public Level {
         play(addAnimated("Lvl26_Win", Held), "win", [this] { setWinTimer(); });
     }
 
-    Animated frontSide, seat;
+    platform::Clip& rider() const { return mox->image->inner("Lvl26_rider"); }
+
+    Animated frontSide, seat, mox;
     std::array<MovingImage, 3> flying;
 
     int killCount = 0; // Swats that have ended.
