@@ -70,6 +70,7 @@ class Level24 : public Level {
     void brushFur()
     {
         takeTaps(brush, false);
+        moveToTop(brush, view().mainLayer); // It combs him from the front.
         whenEnds(brush, [this] {
             // Once the perfume is out, the mirror's answer to it stands, and the brush no longer counts.
             if (decided())
@@ -94,6 +95,7 @@ class Level24 : public Level {
             sounds().stopLast();
         play(mirror, garment.mirrorLook);
         takeTaps(garment.item, false);
+        moveToTop(garment.item, view().mainLayer); // It flies in front of him, up to his face.
         play(garment.item, "on", [this, which] { wear(which); });
     }
 
