@@ -18,6 +18,9 @@ class Level24 : public Level {
     static constexpr platform::Clip::Span calm {1, 90};
     static constexpr platform::Clip::Span takingTheScent {91, 126};
     static constexpr platform::Clip::Span afterTheScent {127, 150};
+    // His first look also holds the brush combing him, stroke for stroke with the brush's own animation.
+    static constexpr platform::Clip::Span beingCombed {151, 192};
+    static constexpr platform::Clip::Span combed {192, 192};
     // The mirror's look with the hat holds the reflected hat over its ears until the real one reaches his; from then
     // on both come down together, and the loop settles into his calm.
     static constexpr platform::Clip::Span hatComingDown {7, 106};
@@ -71,6 +74,7 @@ class Level24 : public Level {
     {
         takeTaps(brush, false);
         moveToTop(brush, view().mainLayer); // It combs him from the front.
+        moxLoop(moxLooks.front()).playThenLoop(beingCombed, combed);
         whenEnds(brush, [this] {
             // Once the perfume is out, the mirror's answer to it stands, and the brush no longer counts.
             if (decided())
