@@ -18,6 +18,13 @@ class Level24 : public Level {
     static constexpr platform::Clip::Span calm {1, 90};
     static constexpr platform::Clip::Span takingTheScent {91, 126};
     static constexpr platform::Clip::Span afterTheScent {127, 150};
+    // His first look also holds the brush combing him, stroke for stroke with the brush's own animation.
+    static constexpr platform::Clip::Span beingCombed {151, 192};
+    static constexpr platform::Clip::Span combed {192, 192};
+    // The mirror's look with the hat holds the reflected hat over its ears until the real one reaches his; from then
+    // on both come down together, and the loop settles into his calm.
+    static constexpr platform::Clip::Span hatComingDown {7, 106};
+    static constexpr platform::Clip::Span hatOn {17, 106};
 
     // A thing he wears: what the mirror shows as it goes on, and what he looks like with it.
     struct Garment {
@@ -25,6 +32,7 @@ class Level24 : public Level {
         std::string_view mirrorLook;
         std::string_view moxLook;
         bool cutsItsOwnSound; // The mirror's sound takes the place of the one its tap has just begun.
+        std::string_view reflectionWaits {}; // The mirror's look whose loop waits for the garment to reach him.
     };
 
     void setBackground() override { addImage("Lvl24_Fon1", {-668, -492.5}); }
@@ -47,7 +55,7 @@ class Level24 : public Level {
 
         garments = {{
             {tie, "tieon", "tie", true},
-            {hat, "haton", "haton", true},
+            {hat, "haton", "haton", true, "55"},
             {glasses, "glassseson", "full", false},
         }};
 
@@ -65,6 +73,8 @@ class Level24 : public Level {
     void brushFur()
     {
         takeTaps(brush, false);
+        moveToTop(brush, view().mainLayer); // It combs him from the front.
+        moxLoop(moxLooks.front()).playThenLoop(beingCombed, combed);
         whenEnds(brush, [this] {
             // Once the perfume is out, the mirror's answer to it stands, and the brush no longer counts.
             if (decided())
@@ -89,6 +99,7 @@ class Level24 : public Level {
             sounds().stopLast();
         play(mirror, garment.mirrorLook);
         takeTaps(garment.item, false);
+        moveToTop(garment.item, view().mainLayer); // It flies in front of him, up to his face.
         play(garment.item, "on", [this, which] { wear(which); });
     }
 
@@ -99,6 +110,8 @@ class Level24 : public Level {
         garment.item->removeSelf();
         progressStage = static_cast<int>(which) + 2;
         play(mox, garment.moxLook);
+        if (!garment.reflectionWaits.empty())
+            mirrorLoop(garment.reflectionWaits).playThenLoop(hatComingDown, hatOn);
         if (which + 1 < garments.size())
             offer(which + 1);
     }
@@ -106,6 +119,11 @@ class Level24 : public Level {
     platform::Clip& moxLoop(std::string_view look) const
     {
         return mox->image->inner(mox->image->name + "/" + std::string(look));
+    }
+
+    platform::Clip& mirrorLoop(std::string_view look) const
+    {
+        return mirror->image->inner(mirror->image->name + "/" + std::string(look));
     }
 
     // He smells it wherever he has got to, and every look that is still to come shows him after it.
