@@ -95,9 +95,7 @@ TEST_P(Window, DrawsWhatTheCompositorDrawsAlsoAfterADeviceReset)
 
 TEST_P(Window, RepaintsOnlyWhereThePictureChangedAndLooksAsThoughPaintedWhole)
 {
-    // Two layers over the whole window, as a room and its light have them, so that keeping the picture pays.
     root->addChild(std::make_shared<Shape>(std::vector<Shape::Fill> {{{0, 0, 400, 300}, 0xff336699}}));
-    root->addChild(std::make_shared<Shape>(std::vector<Shape::Fill> {{{0, 0, 400, 300}, 0x40ffcc00}}));
     const ClipPtr turned = testBundle().create("cropped");
     turned->moveTo({150, 30});
     turned->rotation = 25;
@@ -106,35 +104,26 @@ TEST_P(Window, RepaintsOnlyWhereThePictureChangedAndLooksAsThoughPaintedWhole)
     const ClipPtr flag = testBundle().create("flag");
     flag->moveTo({20, 200});
     root->addChild(flag);
+    DrawList quads;
+    runtime().draw(quads);
+    painted(quads);
 
     Painter& painter = host->windowPainter();
-    const auto paintedAndFilled = [&](const DrawList& quads) {
+    const auto fillOf = [&](const DrawList& list) {
         const double before = painter.pixelsFilled();
-        Image picture = painted(quads);
+        Image picture = painted(list);
         return std::pair(std::move(picture), painter.pixelsFilled() - before);
     };
-    // A small change is cheaper to repaint in part; a large one is painted whole, as cheap as ever.
-    struct Change {
-        std::function<void()> make;
-        bool small;
-    };
-    for (const auto& [change, small] : std::vector<Change> {{[&] { flag->x += 3; }, true},
-             {[&] { turned->rotation = 31; }, false}, {[&] { flag->visible = false; }, true}, {[] {}, true}}) {
-        DrawList quads;
-        runtime().draw(quads);
-        // Painted whole into the window, and then into the picture that is kept, since nothing changed.
-        painter.forgetPicture();
-        painted(quads);
-        painted(quads);
+    for (const auto& change : std::vector<std::function<void()>> {
+             [&] { flag->x += 3; }, [&] { turned->rotation = 31; }, [&] { flag->visible = false; }, [] {}}) {
         change();
         runtime().draw(quads);
-        const auto [repainted, partly] = paintedAndFilled(quads);
+        const auto [repainted, partly] = fillOf(quads);
         painter.forgetPicture();
-        const auto [whole, wholly] = paintedAndFilled(quads);
+        const auto [whole, wholly] = fillOf(quads);
         EXPECT_EQ(largestDifference(repainted, whole), 0);
-        EXPECT_LE(partly, wholly + 1); // The sums of the two are taken from different totals.
         // The software renderer composes the whole picture every time.
-        if (small && std::string_view(GetParam()) == "opengl") {
+        if (std::string_view(GetParam()) == "opengl") {
             EXPECT_LT(partly, wholly);
         }
     }

@@ -3,8 +3,6 @@
 #include "platform/Compositor.h"
 #include "platform/Damage.h"
 
-#include <numeric>
-
 namespace platform {
 
 namespace {
@@ -87,24 +85,28 @@ Size Painter::outputSize() const
 
 void Painter::paint(const DrawList& quads, const SDL_Rect& viewport)
 {
-    // Outside the viewport the window is black. A clear is a plain fill of memory, which costs next to nothing.
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer.get());
     const Size size {viewport.w, viewport.h};
-    if (!accelerated) {
-        paintInSoftware(quads, size);
-        SDL_RenderCopy(renderer.get(), textureOf(*canvas), nullptr, &viewport);
+    if (accelerated) {
+        paintOnCard(quads, size);
     } else {
-        paintOnCard(quads, viewport);
+        paintInSoftware(quads, size);
     }
-    last = quads;
+    // What was in the window before is gone after every present, so the whole picture goes in again, black round it.
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    const Size output = outputSize();
+    if (output != size) {
+        SDL_RenderClear(renderer.get());
+        filled += double(output.width) * output.height;
+    }
+    SDL_RenderCopy(renderer.get(), accelerated ? frame.get() : textureOf(*canvas), nullptr, &viewport);
+    filled += double(size.width) * size.height;
 }
 
 void Painter::texturesWereLost()
 {
     ++generation;
     frame.reset();
-    frameHoldsLast = false;
+    painted.reset();
 }
 
 SDL_Texture* Painter::textureOf(const Image& image)
@@ -134,66 +136,41 @@ SDL_Texture* Painter::frameOf(Size size)
     SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(frame.get(), SDL_ScaleModeNearest);
     frameSize = size;
-    frameHoldsLast = false;
+    painted.reset();
     return frame.get();
 }
 
-void Painter::paintOnCard(const DrawList& quads, const SDL_Rect& viewport)
+void Painter::paintOnCard(const DrawList& quads, Size size)
 {
     // Side by side, so that a new screen waits for its largest page and not for the sum of them.
     for (const Quad& quad : quads) {
         if (quad.image && !quad.image->texture)
             quad.image->startUnpacking();
     }
-    const Rect whole {0, 0, double(viewport.w), double(viewport.h)};
-    std::vector<Rect> footprints;
-    footprints.reserve(quads.size());
-    double covered = 0;
-    for (const Quad& quad : quads) {
-        footprints.push_back(footprintOf(quad));
-        covered += pixelsCovered(quad, footprints.back(), footprints.back().intersected(whole));
+    SDL_SetRenderTarget(renderer.get(), frameOf(size));
+    const Rect whole {0, 0, double(size.width), double(size.height)};
+    const std::vector<Rect> parts = painted ? damageBetween(*painted, quads, whole) : std::vector {whole};
+    if (!parts.empty()) {
+        std::vector<Rect> footprints;
+        footprints.reserve(quads.size());
+        std::ranges::transform(quads, std::back_inserter(footprints), footprintOf);
+        for (const Rect& part : parts)
+            paintPart(quads, footprints, part);
     }
-    std::vector<Rect> parts = last ? damageBetween(*last, quads, whole) : std::vector {whole};
-
-    // Repainting the parts costs them in black, the quads over them, and the copy of the whole into the window;
-    // painting into the window costs every quad. The likelier the cheaper.
-    const double screen = whole.width * whole.height;
-    const double damaged = std::accumulate(
-        parts.begin(), parts.end(), 0.0, [](double sum, const Rect& part) { return sum + part.width * part.height; });
-    if (damaged * (1 + covered / screen) + screen >= covered) {
-        SDL_RenderSetViewport(renderer.get(), &viewport);
-        paintPart(quads, footprints, whole, false);
-        SDL_RenderSetViewport(renderer.get(), nullptr);
-        frameHoldsLast = false;
-        // A kept picture that goes unused for a while gives its memory back.
-        if (++framesPaintedWhole > framesToKeepUnused)
-            frame.reset();
-        return;
-    }
-    framesPaintedWhole = 0;
-    SDL_SetRenderTarget(renderer.get(), frameOf({viewport.w, viewport.h}));
-    if (!frameHoldsLast)
-        parts = {whole};
-    for (const Rect& part : parts)
-        paintPart(quads, footprints, part, true);
     SDL_SetRenderTarget(renderer.get(), nullptr);
-    frameHoldsLast = true;
-    SDL_RenderCopy(renderer.get(), frame.get(), nullptr, &viewport);
-    filled += screen;
+    painted = quads;
 }
 
-// Every quad that reaches the part, none of it outside; in the kept picture on black, as the window is cleared to it.
-void Painter::paintPart(const DrawList& quads, const std::vector<Rect>& footprints, const Rect& part, bool onBlack)
+// Black, then every quad that reaches the part, none of it outside.
+void Painter::paintPart(const DrawList& quads, const std::vector<Rect>& footprints, const Rect& part)
 {
     const SDL_Rect clip {int(part.x), int(part.y), int(part.width), int(part.height)};
     SDL_RenderSetClipRect(renderer.get(), &clip);
-    if (onBlack) {
-        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer.get(), &clip);
-        SDL_SetRenderDrawBlendMode(renderer.get(), premultipliedBlend());
-        filled += part.width * part.height;
-    }
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer.get(), &clip);
+    SDL_SetRenderDrawBlendMode(renderer.get(), premultipliedBlend());
+    filled += part.width * part.height;
     const Image* batch = nullptr;
     for (std::size_t i = 0; i < quads.size(); ++i) {
         const Rect reached = footprints[i].intersected(part);

@@ -7,8 +7,7 @@
 namespace platform {
 
 // Puts a draw list into the window: on the graphics card if there is one, else through SDL's software renderer.
-// On the card the picture can be kept between frames, so that a new one is painted only where it differs from the
-// last, whenever that costs less than painting it whole.
+// On the card the picture is kept between frames, and a new one is painted only where it differs from the last.
 class Painter {
 public:
     explicit Painter(SDL_Window*);
@@ -20,7 +19,7 @@ public:
     // After a device reset. Each texture is made again when it is next drawn, and the next picture is painted whole.
     void texturesWereLost();
     // The next picture is painted whole, as though none had been painted before.
-    void forgetPicture() { last.reset(); }
+    void forgetPicture() { painted.reset(); }
     // Every pixel written since the window opened, each counted as often as it was written: what the rasteriser paid.
     double pixelsFilled() const { return filled; }
 
@@ -36,8 +35,8 @@ private:
 
     SDL_Texture* textureOf(const Image&);
     SDL_Texture* frameOf(Size);
-    void paintOnCard(const DrawList&, const SDL_Rect& viewport);
-    void paintPart(const DrawList&, const std::vector<Rect>& footprints, const Rect& part, bool onBlack);
+    void paintOnCard(const DrawList&, Size);
+    void paintPart(const DrawList&, const std::vector<Rect>& footprints, const Rect& part);
     void paintInSoftware(const DrawList&, Size);
     void addTriangles(const Quad&);
     void flushTriangles(const Image*);
@@ -47,13 +46,10 @@ private:
     int generation = 0;
     std::vector<SDL_Vertex> vertices;
     std::optional<Image> canvas;
-    std::optional<DrawList> last; // What the window shows.
-    // On the card: a picture kept from frame to frame, which may be that of the last quads.
+    // On the card: the picture last painted, and the quads it was painted from.
     TexturePtr frame {nullptr, SDL_DestroyTexture};
     Size frameSize;
-    bool frameHoldsLast = false;
-    int framesPaintedWhole = 0; // Since the kept picture was last of use.
-    static constexpr int framesToKeepUnused = 30;
+    std::optional<DrawList> painted;
     double filled = 0;
 };
 
