@@ -56,17 +56,6 @@ int pixelsThatDiffer(const Image& a, const Image& b)
     return count;
 }
 
-int largestDifference(const Image& a, const Image& b)
-{
-    int largest = 0;
-    for (std::size_t i = 0; i < a.pixels().size(); ++i) {
-        for (const int shift : {0, 8, 16})
-            largest
-                = std::max(largest, std::abs(int(a.pixels()[i] >> shift & 0xff) - int(b.pixels()[i] >> shift & 0xff)));
-    }
-    return largest;
-}
-
 TEST_P(Window, DrawsWhatTheCompositorDrawsAlsoAfterADeviceReset)
 {
     SDL_RendererInfo info;
@@ -91,42 +80,6 @@ TEST_P(Window, DrawsWhatTheCompositorDrawsAlsoAfterADeviceReset)
     send(SDL_RENDER_DEVICE_RESET);
     EXPECT_LT(pixelsThatDiffer(painted(quads), expected), 500);
     EXPECT_TRUE(!before || quads.back().image->texture != before);
-}
-
-TEST_P(Window, RepaintsOnlyWhereThePictureChangedAndLooksAsThoughPaintedWhole)
-{
-    root->addChild(std::make_shared<Shape>(std::vector<Shape::Fill> {{{0, 0, 400, 300}, 0xff336699}}));
-    const ClipPtr turned = testBundle().create("cropped");
-    turned->moveTo({150, 30});
-    turned->rotation = 25;
-    turned->alpha = 0.7;
-    root->addChild(turned);
-    const ClipPtr flag = testBundle().create("flag");
-    flag->moveTo({20, 200});
-    root->addChild(flag);
-    DrawList quads;
-    runtime().draw(quads);
-    painted(quads);
-
-    Painter& painter = host->windowPainter();
-    const auto fillOf = [&](const DrawList& list) {
-        const double before = painter.pixelsFilled();
-        Image picture = painted(list);
-        return std::pair(std::move(picture), painter.pixelsFilled() - before);
-    };
-    for (const auto& change : std::vector<std::function<void()>> {
-             [&] { flag->x += 3; }, [&] { turned->rotation = 31; }, [&] { flag->visible = false; }, [] {}}) {
-        change();
-        runtime().draw(quads);
-        const auto [repainted, partly] = fillOf(quads);
-        painter.forgetPicture();
-        const auto [whole, wholly] = fillOf(quads);
-        EXPECT_EQ(largestDifference(repainted, whole), 0);
-        // The software renderer composes the whole picture every time.
-        if (std::string_view(GetParam()) == "opengl") {
-            EXPECT_LT(partly, wholly);
-        }
-    }
 }
 
 TEST_P(Window, DrawsOnlyWhatHasChanged)

@@ -38,6 +38,23 @@ double heapMegabytes()
     return double(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
+double screensFilled(const platform::DrawList& quads, platform::Size screen)
+{
+    const platform::Rect whole {0, 0, double(screen.width), double(screen.height)};
+    double filled = 0;
+    for (const platform::Quad& quad : quads) {
+        // The upright box round a turned quad is larger than the quad: take the share of it that is on the screen.
+        const platform::Rect box = quad.matrix.map(quad.localRect());
+        platform::Rect shown = box.intersected(whole);
+        if (quad.crop)
+            shown = shown.intersected(quad.crop->map(platform::unitSquare));
+        if (!box.empty())
+            filled += std::abs(quad.matrix.determinant()) * quad.source.width * quad.source.height
+                * (shown.width * shown.height) / (box.width * box.height);
+    }
+    return filled / (whole.width * whole.height);
+}
+
 double coresWhileRunning(platform::SdlHost& host, int frames)
 {
     const Stopwatch watch;

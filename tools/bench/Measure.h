@@ -21,8 +21,10 @@ std::size_t allocations();
 double heapMegabytes();
 double processorMilliseconds();
 
-// What the host needs to paint the picture as it stands afresh, over what a bare SDL loop needs for the same triangles.
+// What the host needs for the picture as it stands, over what a bare SDL loop needs for the same triangles.
 double drawingOverhead(platform::SdlHost&);
+// The area that the quads cover on the screen, each counted as often as it is drawn, in screens.
+double screensFilled(const platform::DrawList&, platform::Size screen);
 // The cores that the whole process keeps busy while the host runs its frames, the rasteriser's threads included.
 double coresWhileRunning(platform::SdlHost&, int frames);
 // The same for a bare SDL loop that fills the window once a frame: the least that any picture costs.

@@ -173,6 +173,7 @@ private:
         quads.reserve(10000);
         std::vector<double> work(900);
         int allocating = 0;
+        double filled = 0;
         for (double& time : work) {
             quiet = true;
             const std::size_t before = allocations();
@@ -181,16 +182,11 @@ private:
             runtime().draw(quads);
             time = watch.milliseconds();
             allocating += quiet && allocations() != before;
+            filled += screensFilled(quads, screen);
         }
-        // What the painter really writes, over the frames in which the process is timed.
-        const platform::Painter& painter = host.windowPainter();
-        const double filledBefore = painter.pixelsFilled();
-        const double cores = coresWhileRunning(host, coreFrames);
-        const platform::Size output = painter.outputSize();
-        const double filled
-            = (painter.pixelsFilled() - filledBefore) / (double(coreFrames) * output.width * output.height);
         std::printf("| %s | %.3f | %d of %zu | %.2f | %.2f | %.2f | %.0f |", place.c_str(), percentile(work, 0.99),
-            allocating, work.size(), drawingOverhead(host), filled, cores, heap);
+            allocating, work.size(), drawingOverhead(host), filled / double(work.size()),
+            coresWhileRunning(host, coreFrames), heap);
     }
 
     static constexpr int coreFrames = 90;

@@ -1,7 +1,6 @@
 #include "platform/sdl/Painter.h"
 
 #include "platform/Compositor.h"
-#include "platform/Damage.h"
 
 namespace platform {
 
@@ -55,14 +54,6 @@ SDL_Color premultiplied(Colour colour, float opacity)
     return {channel(colour >> 16), channel(colour >> 8), channel(colour), channel(0xff)};
 }
 
-// Of the pixels that a quad may touch, those it covers within the part: a turned quad covers less than its box.
-double pixelsCovered(const Quad& quad, const Rect& footprint, const Rect& part)
-{
-    const double box = footprint.width * footprint.height;
-    const double area = std::abs(quad.matrix.determinant()) * quad.source.width * quad.source.height;
-    return box > 0 ? std::min(area, box) * part.width * part.height / box : 0;
-}
-
 } // namespace
 
 Painter::Painter(SDL_Window* window)
@@ -85,28 +76,11 @@ Size Painter::outputSize() const
 
 void Painter::paint(const DrawList& quads, const SDL_Rect& viewport)
 {
-    const Size size {viewport.w, viewport.h};
-    if (accelerated) {
-        paintOnCard(quads, size);
-    } else {
-        paintInSoftware(quads, size);
-    }
-    // What was in the window before is gone after every present, so the whole picture goes in again, black round it.
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-    const Size output = outputSize();
-    if (output != size) {
-        SDL_RenderClear(renderer.get());
-        filled += double(output.width) * output.height;
-    }
-    SDL_RenderCopy(renderer.get(), accelerated ? frame.get() : textureOf(*canvas), nullptr, &viewport);
-    filled += double(size.width) * size.height;
-}
-
-void Painter::texturesWereLost()
-{
-    ++generation;
-    frame.reset();
-    painted.reset();
+    SDL_RenderClear(renderer.get());
+    SDL_RenderSetViewport(renderer.get(), &viewport);
+    accelerated ? paintOnCard(quads) : paintInSoftware(quads, {viewport.w, viewport.h});
+    SDL_RenderSetViewport(renderer.get(), nullptr);
 }
 
 SDL_Texture* Painter::textureOf(const Image& image)
@@ -124,66 +98,21 @@ SDL_Texture* Painter::textureOf(const Image& image)
     return texture;
 }
 
-SDL_Texture* Painter::frameOf(Size size)
-{
-    if (frame && frameSize == size)
-        return frame.get();
-    frame.reset(
-        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
-    if (!frame)
-        throw std::runtime_error(std::string("cannot keep the picture on the graphics card: ") + SDL_GetError());
-    // Copied pixel for pixel into the window.
-    SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(frame.get(), SDL_ScaleModeNearest);
-    frameSize = size;
-    painted.reset();
-    return frame.get();
-}
-
-void Painter::paintOnCard(const DrawList& quads, Size size)
+void Painter::paintOnCard(const DrawList& quads)
 {
     // Side by side, so that a new screen waits for its largest page and not for the sum of them.
     for (const Quad& quad : quads) {
         if (quad.image && !quad.image->texture)
             quad.image->startUnpacking();
     }
-    SDL_SetRenderTarget(renderer.get(), frameOf(size));
-    const Rect whole {0, 0, double(size.width), double(size.height)};
-    const std::vector<Rect> parts = painted ? damageBetween(*painted, quads, whole) : std::vector {whole};
-    if (!parts.empty()) {
-        std::vector<Rect> footprints;
-        footprints.reserve(quads.size());
-        std::ranges::transform(quads, std::back_inserter(footprints), footprintOf);
-        for (const Rect& part : parts)
-            paintPart(quads, footprints, part);
-    }
-    SDL_SetRenderTarget(renderer.get(), nullptr);
-    painted = quads;
-}
-
-// Black, then every quad that reaches the part, none of it outside.
-void Painter::paintPart(const DrawList& quads, const std::vector<Rect>& footprints, const Rect& part)
-{
-    const SDL_Rect clip {int(part.x), int(part.y), int(part.width), int(part.height)};
-    SDL_RenderSetClipRect(renderer.get(), &clip);
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer.get(), &clip);
-    SDL_SetRenderDrawBlendMode(renderer.get(), premultipliedBlend());
-    filled += part.width * part.height;
     const Image* batch = nullptr;
-    for (std::size_t i = 0; i < quads.size(); ++i) {
-        const Rect reached = footprints[i].intersected(part);
-        if (reached.empty())
-            continue;
-        filled += pixelsCovered(quads[i], footprints[i], reached);
-        if (quads[i].image != batch)
+    for (const Quad& quad : quads) {
+        if (quad.image != batch)
             flushTriangles(batch);
-        batch = quads[i].image;
-        addTriangles(quads[i]);
+        batch = quad.image;
+        addTriangles(quad);
     }
     flushTriangles(batch);
-    SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
 void Painter::addTriangles(const Quad& quad)
@@ -216,12 +145,7 @@ void Painter::paintInSoftware(const DrawList& quads, Size size)
         canvas.emplace(size);
     std::ranges::fill(canvas->editPixels(), black);
     composite(quads, *canvas);
-    const Rect whole = canvas->rect();
-    filled += whole.width * whole.height;
-    for (const Quad& quad : quads) {
-        const Rect footprint = footprintOf(quad);
-        filled += pixelsCovered(quad, footprint, footprint.intersected(whole));
-    }
+    SDL_RenderCopy(renderer.get(), textureOf(*canvas), nullptr, nullptr);
 }
 
 } // namespace platform
