@@ -108,6 +108,8 @@ protected:
     // object goes on playing, unseen, until `endStandIn` shows it again in the picture's place.
     platform::Clip* standIn(const Animated& object, const std::string& picture);
     static void endStandIn(const Animated& object, platform::Clip& picture);
+    // Frames of a picture's own timeline, for the looks and answers that a scene sends it through.
+    using Span = platform::Clip::Span;
     // The loop that an object's "idle" picture draws with a playhead of its own, which a scene can send through the
     // looks and answers drawn in it while the object stays on "idle".
     static platform::Clip& idleLoop(const Animated& object)

@@ -14,7 +14,6 @@ class Level13 : public Level {
 
     // Between the taps on him, Mox's idle picture is the cat on the rug, drawn with a playhead of its own, so that he
     // answers what happens round him while his object stays on "idle". Each answer runs on into a watch that loops.
-    using Span = platform::Clip::Span;
     static constexpr Span watchingTheShelf {1, 90};
     static constexpr Span watchingTheFloor {483, 572};
     static constexpr Span flinching {91, 150};

@@ -21,7 +21,6 @@ class Level23 : public Level {
 
     // Still pictures that hold a playhead of their own, sent through what happens round them: each answer runs on
     // into a watch that loops. The window swings open, then the breeze stirs it.
-    using Span = platform::Clip::Span;
     static constexpr Span swingingOpen {1, 16};
     static constexpr Span stirring {17, 40};
     // Mox, between the taps on him.

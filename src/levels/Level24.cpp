@@ -15,16 +15,16 @@ class Level24 : public Level {
     // Behind each of Mox's looks lies one loop: his calm, how he takes the scent, and how he sits after it. The look
     // that his haton animation ends on goes by its frame.
     static constexpr std::array<std::string_view, 5> moxLooks {"idle", "brushed", "tie", "13", "full"};
-    static constexpr platform::Clip::Span calm {1, 90};
-    static constexpr platform::Clip::Span takingTheScent {91, 126};
-    static constexpr platform::Clip::Span afterTheScent {127, 150};
+    static constexpr Span calm {1, 90};
+    static constexpr Span takingTheScent {91, 126};
+    static constexpr Span afterTheScent {127, 150};
     // His first look also holds the brush combing him, stroke for stroke with the brush's own animation.
-    static constexpr platform::Clip::Span beingCombed {151, 192};
-    static constexpr platform::Clip::Span combed {192, 192};
+    static constexpr Span beingCombed {151, 192};
+    static constexpr Span combed {192, 192};
     // The mirror's look with the hat holds the reflected hat over its ears until the real one reaches his; from then
     // on both come down together, and the loop settles into his calm.
-    static constexpr platform::Clip::Span hatComingDown {7, 106};
-    static constexpr platform::Clip::Span hatOn {17, 106};
+    static constexpr Span hatComingDown {7, 106};
+    static constexpr Span hatOn {17, 106};
 
     // A thing he wears: what the mirror shows as it goes on, and what he looks like with it.
     struct Garment {

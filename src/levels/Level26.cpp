@@ -19,7 +19,6 @@ class Level26 : public Level {
     static constexpr Point markerOnBat {173, 263};
 
     // Mox on his seat is a picture with a playhead of its own, so that he answers each swat with a swing of his own.
-    using Span = platform::Clip::Span;
     static constexpr Span riding {1, 120};
     static constexpr Span takingTheRacket {121, 150};
     static constexpr Span swingingLeft {151, 180};

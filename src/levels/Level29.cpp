@@ -16,24 +16,24 @@ class Level29 : public Level {
 
     // Mox's idle loop is his calm; the frames after it are the looks and moves that the scene starts when something
     // happens around him. Each of the last ones holds on its last frame until an animation of his own takes over.
-    static constexpr platform::Clip::Span calm {1, 90};
-    static constexpr platform::Clip::Span glanceAtLeftCat {91, 120};
-    static constexpr platform::Clip::Span glanceAtBackCat {121, 150};
-    static constexpr platform::Clip::Span glanceAtBoss {151, 180};
-    static constexpr platform::Clip::Span watchBottle {181, 214};
-    static constexpr platform::Clip::Span stunned {214, 214};
-    static constexpr platform::Clip::Span seePounce {215, 234};
-    static constexpr platform::Clip::Span braced {234, 234};
-    static constexpr platform::Clip::Span watchCan {235, 264};
-    static constexpr platform::Clip::Span ready {265, 304};
-    static constexpr platform::Clip::Span swat {305, 324};
-    static constexpr platform::Clip::Span followThrough {324, 324};
+    static constexpr Span calm {1, 90};
+    static constexpr Span glanceAtLeftCat {91, 120};
+    static constexpr Span glanceAtBackCat {121, 150};
+    static constexpr Span glanceAtBoss {151, 180};
+    static constexpr Span watchBottle {181, 214};
+    static constexpr Span stunned {214, 214};
+    static constexpr Span seePounce {215, 234};
+    static constexpr Span braced {234, 234};
+    static constexpr Span watchCan {235, 264};
+    static constexpr Span ready {265, 304};
+    static constexpr Span swat {305, 324};
+    static constexpr Span followThrough {324, 324};
 
     // The cats' idle loops: their own calm, then a laugh at Mox's bad luck or a whistle at his nerve.
-    static constexpr platform::Clip::Span catCalm {1, 60};
-    static constexpr platform::Clip::Span catLaugh {61, 100};
-    static constexpr platform::Clip::Span catAmazed {101, 140};
-    static constexpr platform::Clip::Span catAmazedAfter {140, 140};
+    static constexpr Span catCalm {1, 60};
+    static constexpr Span catLaugh {61, 100};
+    static constexpr Span catAmazed {101, 140};
+    static constexpr Span catAmazedAfter {140, 140};
 
     void setBackground() override { addImage("Lvl29_Fon", {-105.5, -64.5}); }
 
@@ -72,7 +72,7 @@ class Level29 : public Level {
     static int rngesus(int n) { return ExtMath::rngesus(n); }
 
     // A cat shows off now and then, and Mox keeps an eye on whoever does.
-    Task actSoon(const Animated& cat, platform::Clip::Span moxsGlance, int delay)
+    Task actSoon(const Animated& cat, Span moxsGlance, int delay)
     {
         return after(delay, [this, cat, moxsGlance] {
             timerOf(cat) = actSoon(cat, moxsGlance, actionGap + rngesus(actionGapSpread));
@@ -95,27 +95,24 @@ class Level29 : public Level {
 
     platform::Clip& moxsIdle() const { return idleLoop(mox); }
 
-    void look(platform::Clip::Span once, platform::Clip::Span then) const { moxsIdle().playThenLoop(once, then); }
+    void look(Span once, Span then) const { moxsIdle().playThenLoop(once, then); }
 
     // A glance goes back to his calm, and the next one waits until it has.
-    void glance(platform::Clip::Span span) const
+    void glance(Span span) const
     {
         if (moxsIdle().currentFrame() <= calm.last)
             look(span, calm);
     }
 
     // Mox turns to what happens: out of his "clicked" if need be, since the story does not wait for him.
-    void turnTo(platform::Clip::Span once, platform::Clip::Span then)
+    void turnTo(Span once, Span then)
     {
         moxIsCalm = false;
         play(mox, "idle");
         look(once, then);
     }
 
-    static void loosen(const Animated& cat, platform::Clip::Span once, platform::Clip::Span then)
-    {
-        idleLoop(cat).playThenLoop(once, then);
-    }
+    static void loosen(const Animated& cat, Span once, Span then) { idleLoop(cat).playThenLoop(once, then); }
 
     void freeze()
     {

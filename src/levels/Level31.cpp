@@ -14,9 +14,9 @@ class Level31 : public Level {
     static constexpr int pokesThatScareCrow = 3;
 
     // Mox's idle loop: the calm part, and the two looks after it that he gives whoever makes a fuss beside him.
-    static constexpr platform::Clip::Span calm {1, 120};
-    static constexpr platform::Clip::Span glareAtCrow {121, 170};
-    static constexpr platform::Clip::Span flinchFromConductor {171, 220};
+    static constexpr Span calm {1, 120};
+    static constexpr Span glareAtCrow {121, 170};
+    static constexpr Span flinchFromConductor {171, 220};
 
     void setBackground() override
     {
@@ -56,7 +56,7 @@ class Level31 : public Level {
     static void alternate(const Animated& object) { object->currSetNumber = object->currSetNumber == 1 ? 2 : 1; }
 
     // Plays one of Mox's looks through, then his calm loop again.
-    void look(platform::Clip::Span span) const { idleLoop(mox).playThenLoop(span, calm); }
+    void look(Span span) const { idleLoop(mox).playThenLoop(span, calm); }
 
     void pokeCrow()
     {

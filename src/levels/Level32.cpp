@@ -17,7 +17,6 @@ class Level32 : public Level {
     static constexpr int swipeRadius = 130;
 
     // The frames of the passengers' faces: what each does while waiting, and how each answers what happens.
-    using Span = platform::Clip::Span;
     static constexpr Span boyAtHisGame {1, 60};
     static constexpr Span boyHearsTheScream {61, 100};
     static constexpr Span boySeesTheLeap {101, 150};

@@ -17,7 +17,6 @@ class Level34 : public Level {
 
     // While Mox waits between the taps his picture is a loop of its own, so that he answers the flower without
     // leaving the animation he holds: each of his resting pictures waits, looks up at the flower, and waits again.
-    using Span = platform::Clip::Span;
     static constexpr Span waiting {1, 60};
     static constexpr Span lookingAtTheFlower {61, 96};
     static constexpr Span liftingTheLid {97, 120};

@@ -15,8 +15,8 @@ class Level35 : public Level {
     static constexpr int shooLength = 1000; // The janitor's jab with the mop, at 30 frames a second.
 
     // Mox's calm loop, and the look he gives the rubbish bin when the toy in it hums.
-    static constexpr platform::Clip::Span calm {1, 120};
-    static constexpr platform::Clip::Span lookAtUfo {121, 170};
+    static constexpr Span calm {1, 120};
+    static constexpr Span lookAtUfo {121, 170};
 
     void setBackground() override
     {
@@ -52,7 +52,7 @@ class Level35 : public Level {
         tapHint(nextThing.at(static_cast<std::size_t>(hintProgress - 1)));
     }
 
-    void look(platform::Clip::Span span) const { idleLoop(mox).playThenLoop(span, calm); }
+    void look(Span span) const { idleLoop(mox).playThenLoop(span, calm); }
 
     // The janitor steps in with his mop, and is back at his post when it is over.
     void shoo()

@@ -11,15 +11,15 @@ namespace {
 // too. With the spare key the handle turns, and he walks in.
 class Level36 : public Level {
     // The open cupboard's resting loop begins with its little door swinging out on its hinges.
-    static constexpr platform::Clip::Span swingingOpen {1, 12};
-    static constexpr platform::Clip::Span standingOpen {13, 102};
+    static constexpr Span swingingOpen {1, 12};
+    static constexpr Span standingOpen {13, 102};
 
     // The mouse in the skirting lives in the bell's resting loop, since it answers the bell: it peeks out, gapes at the
     // door as it opens, and cheers Mox home.
-    static constexpr platform::Clip::Span peeking {1, 120};
-    static constexpr platform::Clip::Span gapeAtDoor {121, 170};
-    static constexpr platform::Clip::Span cheerMoxIn {171, 240};
-    static constexpr platform::Clip::Span waving {201, 240};
+    static constexpr Span peeking {1, 120};
+    static constexpr Span gapeAtDoor {121, 170};
+    static constexpr Span cheerMoxIn {171, 240};
+    static constexpr Span waving {201, 240};
 
     void setBackground() override { addImage("Lvl36_Fon", {-131, -25}); }
 

@@ -226,8 +226,8 @@ class Level38 : public Level {
     void bite(Meal meal) const
     {
         const int frame = static_cast<int>(meal);
-        const platform::Clip::Span held {frame, frame};
-        const platform::Clip::Span dropping {3, 6};
+        const Span held {frame, frame};
+        const Span dropping {3, 6};
         plant->image->inner("Lvl38_prey").playThenLoop(meal == Meal::Spider ? dropping : held, held);
     }
 

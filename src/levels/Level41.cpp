@@ -12,20 +12,20 @@ class Level41 : public Level {
     static constexpr int dogHasTheBottle = 2400; // Into the dog's win, when he pounces on it.
 
     // Mox's waiting picture has a playhead of its own, so that he can answer what goes on about him.
-    static constexpr platform::Clip::Span watching {1, 90};
-    static constexpr platform::Clip::Span startledByTheCan {91, 130};
-    static constexpr platform::Clip::Span takingTheBone {131, 180};
-    static constexpr platform::Clip::Span holdingTheBone {181, 270};
+    static constexpr Span watching {1, 90};
+    static constexpr Span startledByTheCan {91, 130};
+    static constexpr Span takingTheBone {131, 180};
+    static constexpr Span holdingTheBone {181, 270};
     // The same for the dog and the crow.
-    static constexpr platform::Clip::Span calm {1, 90};
-    static constexpr platform::Clip::Span crash {91, 130};
-    static constexpr platform::Clip::Span dogSeesHisBoneGo {131, 170};
-    static constexpr platform::Clip::Span dogSeesTheBottle {171, 210};
-    static constexpr platform::Clip::Span crowSeesAThingTaken {131, 170};
-    static constexpr platform::Clip::Span crowCheers {171, 210};
+    static constexpr Span calm {1, 90};
+    static constexpr Span crash {91, 130};
+    static constexpr Span dogSeesHisBoneGo {131, 170};
+    static constexpr Span dogSeesTheBottle {171, 210};
+    static constexpr Span crowSeesAThingTaken {131, 170};
+    static constexpr Span crowCheers {171, 210};
     // What Mox holds in his tapped picture: nothing, or the bone.
-    static constexpr platform::Clip::Span pawEmpty {1, 1};
-    static constexpr platform::Clip::Span pawWithBone {2, 2};
+    static constexpr Span pawEmpty {1, 1};
+    static constexpr Span pawWithBone {2, 2};
 
     void setBackground() override { addImage("Lvl41_Fon", {476.5, 218}); }
 
@@ -60,8 +60,8 @@ class Level41 : public Level {
 
     platform::Clip& watch() const { return idleLoop(mox); }
     platform::Clip& paw() const { return mox->image->inner("Lvl41_paw"); }
-    void moxWatches(platform::Clip::Span answer) const { watch().playThenLoop(answer, watching); }
-    static void looks(const Animated& who, platform::Clip::Span answer) { idleLoop(who).playThenLoop(answer, calm); }
+    void moxWatches(Span answer) const { watch().playThenLoop(answer, watching); }
+    static void looks(const Animated& who, Span answer) { idleLoop(who).playThenLoop(answer, calm); }
 
     void tipCanOver()
     {

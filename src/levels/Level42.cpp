@@ -11,10 +11,10 @@ class Level42 : public Level {
     static constexpr int failPause = 1200;
 
     // Mox's idle loop: the calm part, and the looks after it that he gives whatever happens beside him.
-    static constexpr platform::Clip::Span calm {1, 120};
-    static constexpr platform::Clip::Span startledByCrab {121, 160};
-    static constexpr platform::Clip::Span wincesAtCastle {161, 200};
-    static constexpr platform::Clip::Span sulksAtDealer {201, 240};
+    static constexpr Span calm {1, 120};
+    static constexpr Span startledByCrab {121, 160};
+    static constexpr Span wincesAtCastle {161, 200};
+    static constexpr Span sulksAtDealer {201, 240};
 
     void setBackground() override { addImage("Lvl42_Fon", {-81, 420}); }
 
@@ -46,7 +46,7 @@ class Level42 : public Level {
     void showMarkers() override { swipeHint({1073, 264}, {1073, 448}); }
 
     // Plays one of Mox's looks through, then his calm loop again. It only shows while he sits idle.
-    void look(platform::Clip::Span span) const { idleLoop(mox).playThenLoop(span, calm); }
+    void look(Span span) const { idleLoop(mox).playThenLoop(span, calm); }
 
     // Straight at the fish: the hawker lifts it out of reach, and Mox lands nose first in the sand.
     void leapAtFish()

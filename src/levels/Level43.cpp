@@ -7,8 +7,6 @@ namespace {
 // The front hall: the lucky horseshoe hangs over the door, too high for Mox. It only comes loose once the hall has
 // been shaken by four knocks: the broom, the ladder and the ball knocked over, and the light switched at least once.
 class Level43 : public Level {
-    using Span = platform::Clip::Span;
-
     // Mox's idle loop: the calm part, then the looks that he gives what happens round him.
     static constexpr Span waiting {1, 90};
     static constexpr Span flinchesLeft {91, 130};

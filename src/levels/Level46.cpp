@@ -17,7 +17,6 @@ private:
     static constexpr Point pillsAt {900.5, 415};
     static constexpr Point sausageAt {816, 411};
     // Mox's idle frame is a loop of its own: he waits through the first part, and starts at the robot's entrance.
-    using Span = platform::Clip::Span;
     static constexpr Span eyeingTheSausage {1, 180};
     static constexpr Span startingAtTheRobot {181, 270};
 
