@@ -44,6 +44,7 @@ void Menu::winMenu()
     sounds().playEmbedSound(nextLevelIsSpecial() ? "win spec" : "win");
     sounds().noMoreMusic = true;
     fadeIn(background, [this] {
+        game().coverScene(background->image);
         addWinMenuButtons();
         addAchievementImage();
     });
@@ -110,6 +111,7 @@ void Menu::setFail()
     removeHintCounter();
     failAnimation = addScenery(Data::failImageDesc, view().foreLayer);
     fadeIn(failAnimation, [this] {
+        game().coverScene(failAnimation->image);
         addButton("retryButt", {791, 434.5}, [] { game().restart(); });
         addButton("fail_backbutt", {394, 478.5}, [this] { backToMain(); });
     });

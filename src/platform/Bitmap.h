@@ -36,6 +36,7 @@ public:
 protected:
     Rect pictureBounds() const override;
     void drawPicture(DrawList&, const Matrix&, float opacity) const override;
+    void letGoOfPicture() const override { data->image().letGo(); }
 
 private:
     std::shared_ptr<const BitmapData> data;

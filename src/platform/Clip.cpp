@@ -120,6 +120,16 @@ void Clip::forgetPixels() const
         pages[page]->forgetPixels();
 }
 
+void Clip::letGoOfPicture() const
+{
+    for (const auto& page : pages) {
+        if (page)
+            page->letGo();
+    }
+    for (const ClipPtr& held : innerClips)
+        held->letGoOfPictures();
+}
+
 void Clip::advanceFrame()
 {
     for (const ClipPtr& held : innerClips)

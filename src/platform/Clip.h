@@ -56,6 +56,7 @@ protected:
     Rect pictureBounds() const override { return frame().bounds; }
     bool pictureCovers(Point) const override;
     void drawPicture(DrawList&, const Matrix&, float opacity) const override;
+    void letGoOfPicture() const override;
 
 private:
     const Pack::Frame& frame() const { return timeline.frames[current - 1]; }

@@ -64,6 +64,12 @@ void Image::forgetPixels() const
         unpacked = std::vector<Colour>();
 }
 
+void Image::letGo() const
+{
+    texture.reset();
+    forgetPixels();
+}
+
 Rect Image::visibleBounds() const
 {
     const auto shows = [](Colour pixel) { return pixel >> 24 != 0; };

@@ -39,6 +39,8 @@ public:
 
     // Gives the memory back if the pixels can be unpacked again.
     void forgetPixels() const;
+    // Gives back the card's copy too: the next draw uploads the picture anew.
+    void letGo() const;
 
     // The host's copy on the graphics card, which goes when the image does.
     mutable std::shared_ptr<void> texture;

@@ -96,6 +96,13 @@ void Node::draw(DrawList& quads, const Matrix& toTarget, double opacity) const
     }
 }
 
+void Node::letGoOfPictures() const
+{
+    letGoOfPicture();
+    for (const NodePtr& child : members)
+        child->letGoOfPictures();
+}
+
 void Node::advanceFrame()
 {
     for (const NodePtr& child : members)

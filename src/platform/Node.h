@@ -49,6 +49,9 @@ public:
     void draw(DrawList&, const Matrix& toTarget, double opacity) const;
     // One display frame for every timeline in this subtree.
     virtual void advanceFrame();
+    // For a subtree that will not be drawn for a while: gives back the card's copies of its pictures, and whatever
+    // pixels can be unpacked again. The next draw makes them anew.
+    void letGoOfPictures() const;
 
     std::string name;
     double x = 0;
@@ -65,6 +68,7 @@ protected:
     virtual Rect pictureBounds() const { return {}; }
     virtual bool pictureCovers(Point) const { return false; }
     virtual void drawPicture(DrawList&, const Matrix&, float) const { }
+    virtual void letGoOfPicture() const { }
 
 private:
     Node* owner = nullptr;

@@ -116,6 +116,7 @@ void Game::resizeApp()
 {
     view->normalizeView();
     view->setMenuOffsets();
+    hideCoveredScene();
 }
 
 void Game::deactivate()
@@ -256,6 +257,7 @@ void Game::restart()
 void Game::clearIt(bool restart, bool dontStopMusic)
 {
     view->clearIt();
+    sceneCover.reset();
     if (!restart)
         Data::unload();
     menu->clearMenu();
@@ -331,6 +333,29 @@ void Game::showBars(const Rect& first, const Rect& second)
         frames = std::make_shared<platform::Shape>(std::vector<platform::Shape::Fill>());
     frames->fills = {{first, platform::black}, {second, platform::black}};
     view->frameLayer->addChild(frames);
+}
+
+void Game::coverScene(const NodePtr& screen)
+{
+    sceneCover = screen;
+    hideCoveredScene();
+}
+
+void Game::hideCoveredScene()
+{
+    const NodePtr cover = sceneCover.lock();
+    if (!cover)
+        return;
+    const platform::Size screen = runtime().stage->size();
+    Rect seen {0, 0, double(screen.width), double(screen.height)};
+    if (frames && frames->parent() == view->frameLayer.get())
+        seen = seen.intersected(view->globalMatrix().map(Rect {0, 0, View::designWidth, View::designHeight}));
+    const bool hidden = cover->globalMatrix().map(cover->bounds()).contains(seen);
+    for (const NodePtr& layer : {view->backLayer, view->preLayer, view->mainLayer, view->specLayer}) {
+        layer->visible = !hidden;
+        if (hidden)
+            layer->letGoOfPictures();
+    }
 }
 
 bool Game::hasHints()

@@ -43,6 +43,9 @@ public:
     void removePawImage();
     void addFrames();
     void addHorizontalFrames();
+    // While the screen stands over all of the scene that can be seen, the scene is neither drawn nor holds its
+    // pictures. Till the layers are cleared.
+    void coverScene(const NodePtr& screen);
 
     // Spends a hint if there is one.
     bool hasHints();
@@ -83,12 +86,14 @@ private:
     static void rotateApp(platform::Orientation before, platform::Orientation after);
     void replaceLevel(std::shared_ptr<ILevel>);
     void showBars(const Rect& first, const Rect& second);
+    void hideCoveredScene();
 
     Location here = Location::MainMenu;
     BackDirection backWhileLoading = BackDirection::Main; // From the place where the slot was chosen.
     std::unique_ptr<Console> console;
     ClipPtr loadImage;
     std::shared_ptr<platform::Shape> frames;
+    std::weak_ptr<Node> sceneCover;
     platform::Milliseconds oldTime = 0;
     int timeBeforeNextResUpdate = 0;
     bool focused = true;

@@ -56,7 +56,7 @@ int pixelsThatDiffer(const Image& a, const Image& b)
     return count;
 }
 
-TEST_P(Window, DrawsWhatTheCompositorDrawsAlsoAfterADeviceReset)
+TEST_P(Window, DrawsWhatTheCompositorDrawsAlsoAfterADeviceResetOrOnceItsPicturesAreLetGo)
 {
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer(), &info);
@@ -80,6 +80,10 @@ TEST_P(Window, DrawsWhatTheCompositorDrawsAlsoAfterADeviceReset)
     send(SDL_RENDER_DEVICE_RESET);
     EXPECT_LT(pixelsThatDiffer(painted(quads), expected), 500);
     EXPECT_TRUE(!before || quads.back().image->texture != before);
+
+    root->letGoOfPictures();
+    EXPECT_FALSE(quads.back().image->texture);
+    EXPECT_LT(pixelsThatDiffer(painted(quads), expected), 500);
 }
 
 TEST_P(Window, DrawsOnlyWhatHasChanged)
