@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +38,15 @@ double heapMegabytes()
 {
     const auto heap = mallinfo2();
     return double(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
+double residentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    double resident = 0;
+    statm >> pages >> resident;
+    return resident * double(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
 double screensFilled(const platform::DrawList& quads, platform::Size screen)

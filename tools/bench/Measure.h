@@ -19,6 +19,8 @@ double percentile(std::vector<double> values, double share);
 // How often this thread has asked for memory.
 std::size_t allocations();
 double heapMegabytes();
+// What the whole process holds in memory, as the system counts it.
+double residentMegabytes();
 double processorMilliseconds();
 
 // What the host needs for the picture as it stands, over what a bare SDL loop needs for the same triangles.

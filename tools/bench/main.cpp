@@ -95,16 +95,20 @@ public:
     void printRounds()
     {
         double afterFirstRound = 0;
+        double residentAfterFirstRound = 0;
         const std::size_t rounds = (200 + slots.size() - 1) / slots.size();
         for (std::size_t round = 0; round < rounds; ++round) {
             for (const int slot : slots)
                 enter(slot);
             game().endLevel();
             runFrames(3);
-            afterFirstRound = round == 0 ? heldMegabytes() : afterFirstRound;
+            if (round == 0)
+                std::tie(afterFirstRound, residentAfterFirstRound) = std::pair(heldMegabytes(), residentMegabytes());
         }
         std::printf("- Held after the first round of scenes: %.1f MB; after %zu scenes: %.1f MB.\n", afterFirstRound,
             rounds * slots.size(), heldMegabytes());
+        std::printf("- The whole process, resident: %.0f MB after the first round; %.0f MB after %zu scenes.\n",
+            residentAfterFirstRound, residentMegabytes(), rounds * slots.size());
     }
 
     void printBareFill()
@@ -217,13 +221,13 @@ try {
     }
     const platform::TemporaryFolder saves;
     setenv("XDG_DATA_HOME", saves.path().c_str(), 1);
-    if (mode == "--slots") {
-        // The rows of a few slots alone, for a scene in the making.
+    if (mode == "--slots" || mode == "--rounds") {
+        // The rows of a few slots alone, for a scene in the making, or their 200 visits.
         std::vector<int> slots;
         for (int i = 2; i < argc; ++i)
             slots.push_back(std::stoi(argv[i]));
         Bench only(slots);
-        only.printRows();
+        mode == "--slots" ? only.printRows() : only.printRounds();
         only.printBareFill();
         return 0;
     }
