@@ -33,6 +33,9 @@ class Level26 : public Level {
     static constexpr Span driving {1, 120};
     static constexpr Span takeToTheLeft {121, 160};
     static constexpr Span takeToTheRight {161, 200};
+    // The cow on the dashboard nods to the road, and boings on her spring at each swat.
+    static constexpr Span nodding {1, 30};
+    static constexpr Span boing {31, 60};
 
     struct Bat {
         const char* image;
@@ -68,7 +71,8 @@ class Level26 : public Level {
         rider().playThenLoop(riding, riding);
         seat = addAnimated("Lvl26_Fon_seat");
         const TapArea seatClickable = addTapArea("seatClickable", {374, 538}, 200);
-        addImage("Lvl26_doll", {1264.5, 288}, layer);
+        doll = addImage("Lvl26_doll", {1264.5, 288}, layer);
+        doll->playThenLoop(nodding, nodding);
         for (std::size_t i = 0; i < bats.size(); ++i) {
             const Bat& bat = bats.at(i);
             flying.at(i) = addMovingImage(bat.image, bat.start, bat.speed, bat.limit, layer);
@@ -133,6 +137,7 @@ class Level26 : public Level {
         const bool onTheLeft = batX < moxX;
         rider().playThenLoop(onTheLeft ? swingingLeft : swingingRight, onGuard);
         idleLoop(dog).playThenLoop(onTheLeft ? takeToTheLeft : takeToTheRight, driving);
+        doll->playThenLoop(boing, nodding);
         play(hit, "kill", [this, hit] {
             hit->removeSelf();
             batGone();
@@ -172,6 +177,7 @@ class Level26 : public Level {
 
     Animated frontSide, dog, seat, mox;
     std::array<MovingImage, 3> flying;
+    platform::Clip* doll = nullptr;
 
     int killCount = 0; // Swats that have ended.
     bool boxOpened = false;
