@@ -28,6 +28,15 @@ class Level26 : public Level {
     static constexpr Span ridingAtEase {331, 450};
     static constexpr double moxX = 880; // He swings to whichever side of him the bat is on.
 
+    // The driver keeps his eyes on the road, ducking with Mox at the bat that swoops low in the ride, but jumps in his
+    // seat at whatever whips past him, and looks after it.
+    static constexpr Span driving {1, 120};
+    static constexpr Span takeToTheLeft {121, 160};
+    static constexpr Span takeToTheRight {161, 200};
+    // The cow on the dashboard nods to the road, and boings on her spring at each swat.
+    static constexpr Span nodding {1, 30};
+    static constexpr Span boing {31, 60};
+
     struct Bat {
         const char* image;
         const char* tapArea;
@@ -55,13 +64,15 @@ class Level26 : public Level {
         addImage("Lvl26_Fon", {-75.5, -35.5}, layer);
         addImage("Lvl26_cactus", {419, 102.5}, layer);
         frontSide = addAnimated("Lvl26_Fon_Kapot", Held);
-        addAnimated("Lvl26_dog", Tappable); // He honks whenever he is tapped, and that is all.
+        dog = addAnimated("Lvl26_dog", Tappable); // He honks whenever he is tapped, and that is all.
+        idleLoop(dog).playThenLoop(driving, driving);
         addImage("lvl26_pack", {1182, 362}, layer);
         mox = addAnimated("Lvl26_Mox1");
         rider().playThenLoop(riding, riding);
         seat = addAnimated("Lvl26_Fon_seat");
         const TapArea seatClickable = addTapArea("seatClickable", {374, 538}, 200);
-        addImage("Lvl26_doll", {1264.5, 288}, layer);
+        doll = addImage("Lvl26_doll", {1264.5, 288}, layer);
+        doll->playThenLoop(nodding, nodding);
         for (std::size_t i = 0; i < bats.size(); ++i) {
             const Bat& bat = bats.at(i);
             flying.at(i) = addMovingImage(bat.image, bat.start, bat.speed, bat.limit, layer);
@@ -106,6 +117,7 @@ class Level26 : public Level {
     {
         play(seat, "empty", Held);
         rider().playThenLoop(takingTheRacket, onGuard);
+        idleLoop(dog).playThenLoop(takeToTheRight, driving); // Mox hops home past him.
         for (std::size_t i = 0; i < bats.size(); ++i) {
             const TapArea area
                 = flying.at(i)->associateClickable(bats.at(i).tapOffset, batTapRadius, bats.at(i).tapArea);
@@ -122,7 +134,10 @@ class Level26 : public Level {
         hit->image->setScale(batScale);
         hit->image->moveTo(image->image->position() + Point {bat.swatShift, 0});
         const double batX = image->image->position().x + bat.tapOffset.x;
-        rider().playThenLoop(batX < moxX ? swingingLeft : swingingRight, onGuard);
+        const bool onTheLeft = batX < moxX;
+        rider().playThenLoop(onTheLeft ? swingingLeft : swingingRight, onGuard);
+        idleLoop(dog).playThenLoop(onTheLeft ? takeToTheLeft : takeToTheRight, driving);
+        doll->playThenLoop(boing, nodding);
         play(hit, "kill", [this, hit] {
             hit->removeSelf();
             batGone();
@@ -160,8 +175,9 @@ class Level26 : public Level {
 
     platform::Clip& rider() const { return mox->image->inner("Lvl26_rider"); }
 
-    Animated frontSide, seat, mox;
+    Animated frontSide, dog, seat, mox;
     std::array<MovingImage, 3> flying;
+    platform::Clip* doll = nullptr;
 
     int killCount = 0; // Swats that have ended.
     bool boxOpened = false;
