@@ -9,6 +9,9 @@ namespace {
 // The laundry: a fan guards the mouse. Overload the mains, then catch it in the dark.
 class Level5 : public Level {
     static constexpr int hottest = 4;
+    // Each position's loop of the thermostat: its needle swings over from the position before, then settles.
+    static constexpr Span needleSwings {1, 12};
+    static constexpr Span needleSettles {13, 84};
 
     void setBackground() override { addRasterised("Lvl5_Fon1", {-254.6, -46}); }
 
@@ -23,6 +26,7 @@ class Level5 : public Level {
         lightSwitch = addDrawer("Lvl5_switcher", {188, -81}, {{423, 258}, 65});
         mox = addAnimated("mox_5", Tappable | RandomIdles);
         play(mox, "clicked");
+        idleLoop(thermostat).playThenLoop(needleSettles, needleSettles);
         hangUnlitLamp();
         washerDoor = addTapArea("washer", {837, 583}, 110);
         washerSettings = addTapArea("washer_settings", {931, 432}, 75);
@@ -67,6 +71,7 @@ class Level5 : public Level {
     {
         thermoPos = thermoPos % hottest + 1;
         play(thermostat, thermoPos == 1 ? "idle" : "pos" + std::to_string(thermoPos));
+        liveLoop(thermostat).playThenLoop(needleSwings, needleSettles);
         checkBlackout();
         sounds().playSound("switch");
     }
@@ -111,12 +116,24 @@ class Level5 : public Level {
         // Only the moon lights the room now: its picture lies over all of it.
         night = addImage("Lvl5_night", {0, 0}, view().foreLayer);
         night->playOnce();
+        huddleInTheDark();
         sounds().playSound("blackout");
+    }
+
+    // The bang frightens him, and he huddles through the dark: a picture of him takes his place, while his own clip
+    // plays on unseen and still takes his taps.
+    void huddleInTheDark()
+    {
+        frightenedMox = addImage("Lvl5_moxdark", {0, 0}, view().mainLayer);
+        frightenedMox->pointerEnabled = false;
+        frightenedMox->playOnce();
+        mox->image->alpha = 0;
     }
 
     void pointAtMouse()
     {
         play(mox, "clicked");
+        idleLoop(thermostat).playThenLoop(needleSettles, needleSettles);
         sounds().playSound("toy");
     }
 
@@ -127,13 +144,21 @@ class Level5 : public Level {
         // The chase runs over the whole room, so the pipe comes to the top and draws the night itself.
         moveToTop(pipe, view().mainLayer);
         std::exchange(night, nullptr)->removeFromParent();
+        std::exchange(frightenedMox, nullptr)->removeFromParent();
         finale(pipe, "win", {mox}, Data::winDelay - 1000);
+    }
+
+    // The loop that the still frame of what plays now draws.
+    static platform::Clip& liveLoop(const Animated& object)
+    {
+        return object->image->inner(object->image->name + "/" + object->currAnimationType);
     }
 
     Animated washer, bucket, thermostat, pipe, broom, iron, mox, lamp;
     Drawer lightSwitch;
     TapArea washerDoor, washerSettings;
     platform::Clip* night = nullptr;
+    platform::Clip* frightenedMox = nullptr;
 
     bool washerIsFrenzy = false;
     bool ironIsOn = false;
