@@ -12,6 +12,9 @@ class Level5 : public Level {
     // Each position's loop of the thermostat: its needle swings over from the position before, then settles.
     static constexpr Span needleSwings {1, 12};
     static constexpr Span needleSettles {13, 84};
+    // The unlit lamp's: the light dying away when it is switched off, then the lamp hanging there.
+    static constexpr Span lampGoesOut {1, 20};
+    static constexpr Span lampHangs {21, 140};
 
     void setBackground() override { addRasterised("Lvl5_Fon1", {-254.6, -46}); }
 
@@ -27,7 +30,7 @@ class Level5 : public Level {
         mox = addAnimated("mox_5", Tappable | RandomIdles);
         play(mox, "clicked");
         idleLoop(thermostat).playThenLoop(needleSettles, needleSettles);
-        hangUnlitLamp();
+        hangUnlitLamp(lampHangs);
         washerDoor = addTapArea("washer", {837, 583}, 110);
         washerSettings = addTapArea("washer_settings", {931, 432}, 75);
         const TapArea mouse = addTapArea("mouse", {655, 255}, 80);
@@ -55,8 +58,12 @@ class Level5 : public Level {
         });
     }
 
-    // The lit lamp is part of the switch's picture.
-    void hangUnlitLamp() { lamp = addAnimated("Lvl5_Lamp", Tappable); }
+    // The lit lamp is part of the switch's picture; the unlit one takes its place as the light goes out.
+    void hangUnlitLamp(Span first)
+    {
+        lamp = addAnimated("Lvl5_Lamp", Tappable);
+        idleLoop(lamp).playThenLoop(first, lampHangs);
+    }
 
     void turnWasherKnob()
     {
@@ -86,7 +93,7 @@ class Level5 : public Level {
     void flickLightSwitch()
     {
         lampIsOn = !lampIsOn;
-        lampIsOn ? lamp->removeSelf() : hangUnlitLamp();
+        lampIsOn ? lamp->removeSelf() : hangUnlitLamp(lampGoesOut);
         sounds().playSound(lampIsOn ? "lamp" : "lampoff");
         checkBlackout();
     }
@@ -112,7 +119,7 @@ class Level5 : public Level {
         takeTaps(lightSwitch, false);
         play(iron, "idle");
         takeTaps(iron, false);
-        hangUnlitLamp();
+        hangUnlitLamp(lampGoesOut);
         // Only the moon lights the room now: its picture lies over all of it.
         night = addImage("Lvl5_night", {0, 0}, view().foreLayer);
         night->playOnce();
