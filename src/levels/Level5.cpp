@@ -12,6 +12,9 @@ class Level5 : public Level {
     // Each position's loop of the thermostat: its needle swings over from the position before, then settles.
     static constexpr Span needleSwings {1, 12};
     static constexpr Span needleSettles {13, 84};
+    // The dead washer's: everything winding down at the bang, then the stillness.
+    static constexpr Span windingDown {1, 30};
+    static constexpr Span standingStill {31, 180};
     // The unlit lamp's: the light dying away when it is switched off, then the lamp hanging there.
     static constexpr Span lampGoesOut {1, 20};
     static constexpr Span lampHangs {21, 140};
@@ -113,6 +116,7 @@ class Level5 : public Level {
         sounds().stopLooping();
         sounds().stopLast();
         play(washer, "dead");
+        liveLoop(washer).playThenLoop(windingDown, standingStill);
         washerSettings->removeSelf();
         washerDoor->removeSelf();
         lightSwitch->close();
