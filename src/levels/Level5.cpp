@@ -9,15 +9,15 @@ namespace {
 // The laundry: a fan guards the mouse. Overload the mains, then catch it in the dark.
 class Level5 : public Level {
     static constexpr int hottest = 4;
-    // Each position's loop of the thermostat: its needle swings over from the position before, then settles.
-    static constexpr Span needleSwings {1, 12};
-    static constexpr Span needleSettles {13, 84};
+    // Each position's loop of the thermostat: the dial at rest, then its needle swinging over from the position before.
+    static constexpr Span needleSettles {1, 72};
+    static constexpr Span needleSwings {73, 84};
     // The dead washer's: everything winding down at the bang, then the stillness.
     static constexpr Span windingDown {1, 30};
     static constexpr Span standingStill {31, 180};
-    // The unlit lamp's: the light dying away when it is switched off, then the lamp hanging there.
-    static constexpr Span lampGoesOut {1, 20};
-    static constexpr Span lampHangs {21, 140};
+    // The unlit lamp's: the lamp hanging there, then its light dying away when it is switched off.
+    static constexpr Span lampHangs {1, 120};
+    static constexpr Span lampGoesOut {121, 140};
 
     void setBackground() override { addRasterised("Lvl5_Fon1", {-254.6, -46}); }
 
