@@ -26,13 +26,13 @@ class Level5 : public Level {
         washer = addAnimated("washer_5");
         bucket = addAnimated("bucket_5", Tappable);
         thermostat = addAnimated("thermo_5", Tappable | Held);
+        idleLoop(thermostat).playThenLoop(needleSettles, needleSettles);
         pipe = addAnimated("pipe_5");
         broom = addAnimated("sweeper_5", Tappable);
         iron = addAnimated("iron_5", Tappable);
         lightSwitch = addDrawer("Lvl5_switcher", {188, -81}, {{423, 258}, 65});
         mox = addAnimated("mox_5", Tappable | RandomIdles);
         play(mox, "clicked");
-        idleLoop(thermostat).playThenLoop(needleSettles, needleSettles);
         hangUnlitLamp(lampHangs);
         washerDoor = addTapArea("washer", {837, 583}, 110);
         washerSettings = addTapArea("washer_settings", {931, 432}, 75);
@@ -144,7 +144,6 @@ class Level5 : public Level {
     void pointAtMouse()
     {
         play(mox, "clicked");
-        idleLoop(thermostat).playThenLoop(needleSettles, needleSettles);
         sounds().playSound("toy");
     }
 
@@ -157,12 +156,6 @@ class Level5 : public Level {
         std::exchange(night, nullptr)->removeFromParent();
         std::exchange(frightenedMox, nullptr)->removeFromParent();
         finale(pipe, "win", {mox}, Data::winDelay - 1000);
-    }
-
-    // The loop that the still frame of what plays now draws.
-    static platform::Clip& liveLoop(const Animated& object)
-    {
-        return object->image->inner(object->image->name + "/" + object->currAnimationType);
     }
 
     Animated washer, bucket, thermostat, pipe, broom, iron, mox, lamp;
