@@ -82,6 +82,7 @@ constexpr ClipRow rows[] = {
     {5, "Lvl5_Lamp"},
     {5, "Lvl5_switcher"},
     {5, "Lvl5_night"},
+    {5, "Lvl5_moxdark"},
 
     {6, "Lvl6_Fon1"},
     {6, "final_6", "Lvl6_Final"},

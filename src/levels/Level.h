@@ -116,6 +116,11 @@ protected:
     {
         return object->image->inner(object->image->name + "/idle");
     }
+    // The same for the still frame of whichever animation plays now.
+    static platform::Clip& liveLoop(const Animated& object)
+    {
+        return object->image->inner(object->image->name + "/" + object->currAnimationType);
+    }
     // The same, drawn once into a bitmap of the clip's size (or the given one) from the clip's origin on.
     void addRasterised(const std::string& name, Point at, const NodePtr& layer = view().backLayer,
         platform::Colour ground = platform::white, platform::Size = {});

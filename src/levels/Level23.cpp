@@ -157,12 +157,6 @@ class Level23 : public Level {
 
     void moxDoes(Span answer, Span thenWatch) const { idleLoop(mox).playThenLoop(answer, thenWatch); }
 
-    // The loop that the still frame of what plays now draws.
-    static platform::Clip& liveLoop(const Animated& object)
-    {
-        return object->image->inner(object->image->name + "/" + object->currAnimationType);
-    }
-
     Animated sausage, mox, flower, window, crow, cat;
     TapArea crowClickable;
 
