@@ -19,12 +19,19 @@ class Level24 : public Level {
     static constexpr Span takingTheScent {91, 126};
     static constexpr Span afterTheScent {127, 150};
     // His first look also holds his paw combing him with the brush, stroke for stroke with the brush's own animation;
-    // the mirror's first look holds the same, reflected, after its calm.
+    // the mirror's first look holds the same, reflected, after a calm as long as his.
     static constexpr Span beingCombed {151, 192};
     static constexpr Span combed {192, 192};
-    static constexpr Span reflectionCalm {1, 90};
     static constexpr Span reflectionCombed {91, 132};
     static constexpr Span reflectionSleek {132, 132};
+    // After the calm and the scent, the looks he waits in hold his paw going up for the next thing, and the looks he
+    // gets with the bow tie and the glasses hold the paw setting them on him. The top hat has an animation of its own.
+    static constexpr Span reachingForTheTie {151, 162};
+    static constexpr Span reachingForTheHat {151, 159};
+    static constexpr Span reachingForTheGlasses {151, 160};
+    static constexpr Span settingTheTie {160, 169};
+    static constexpr Span settingTheGlasses {151, 160};
+    static constexpr Span nothingToSet {0, 0};
     // The mirror's look with the hat holds the reflected hat over its ears until the real one reaches his; from then
     // on both come down together, and the loop settles into his calm.
     static constexpr Span hatComingDown {7, 106};
@@ -43,7 +50,7 @@ class Level24 : public Level {
         bool cutsItsOwnSound; // The mirror's sound takes the place of the one its tap has just begun.
         std::string_view reachesFrom;
         Span reaching;
-        Span settling; // Empty where his next look is an animation of its own, which sets the thing on him.
+        Span settling;
         std::string_view reflectionAfter; // The mirror's loop once the garment is on.
         Span reflectionFirst;
         Span reflectionThen;
@@ -66,13 +73,14 @@ class Level24 : public Level {
         mox->image->scaleY = moxScale;
         for (const std::string_view look : moxLooks)
             moxLoop(look).playThenLoop(calm, calm);
-        mirrorLoop("idle").playThenLoop(reflectionCalm, reflectionCalm);
+        mirrorLoop("idle").playThenLoop(calm, calm);
 
         garments = {{
-            {tie, "tieon", "tie", true, "brushed", {151, 162}, {160, 169}, "35", reflectionSettles, reflectionAtRest},
-            {hat, "haton", "haton", true, "tie", {151, 159}, {}, "55", hatComingDown, hatOn},
-            {glasses, "glassseson", "full", false, "13", {151, 160}, {151, 160}, "76", reflectionSettles,
+            {tie, "tieon", "tie", true, "brushed", reachingForTheTie, settingTheTie, "35", reflectionSettles,
                 reflectionAtRest},
+            {hat, "haton", "haton", true, "tie", reachingForTheHat, nothingToSet, "55", hatComingDown, hatOn},
+            {glasses, "glassseson", "full", false, "13", reachingForTheGlasses, settingTheGlasses, "76",
+                reflectionSettles, reflectionAtRest},
         }};
 
         onTap(brush, [this] { brushFur(); });
@@ -100,7 +108,7 @@ class Level24 : public Level {
             play(mox, "brushed");
             play(mirror, "brushed");
             moxLoop("brushed").playThenLoop(calm, calm); // He and the glass breathe in step from here.
-            mirrorLoop("brushed").playThenLoop(reflectionCalm, reflectionCalm);
+            mirrorLoop("brushed").playThenLoop(calm, calm);
             offer(0);
         });
     }
@@ -130,9 +138,12 @@ class Level24 : public Level {
         garment.item->removeSelf();
         progressStage = static_cast<int>(which) + 2;
         play(mox, garment.moxLook);
-        if (garment.settling.first != 0)
-            moxLoop(garment.moxLook).playThenLoop(garment.settling, calm);
-        mirrorLoop(garment.reflectionAfter).playThenLoop(garment.reflectionFirst, garment.reflectionThen);
+        // Once the perfume is out he goes on taking the scent, and the glass shows its answer to it.
+        if (!decided()) {
+            if (garment.settling.first != nothingToSet.first)
+                moxLoop(garment.moxLook).playThenLoop(garment.settling, calm);
+            mirrorLoop(garment.reflectionAfter).playThenLoop(garment.reflectionFirst, garment.reflectionThen);
+        }
         if (which + 1 < garments.size())
             offer(which + 1);
     }
