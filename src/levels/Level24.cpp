@@ -19,11 +19,9 @@ class Level24 : public Level {
     static constexpr Span takingTheScent {91, 126};
     static constexpr Span afterTheScent {127, 150};
     // His first look also holds his paw combing him with the brush, stroke for stroke with the brush's own animation;
-    // the mirror's first look holds the same, reflected, after a calm as long as his.
+    // the mirror's first look holds all of his, reflected, in the same frames.
     static constexpr Span beingCombed {151, 192};
     static constexpr Span combed {192, 192};
-    static constexpr Span reflectionCombed {91, 132};
-    static constexpr Span reflectionSleek {132, 132};
     // After the calm and the scent, the looks he waits in hold his paw going up for the next thing, and the looks he
     // gets with the bow tie and the glasses hold the paw setting them on him. The top hat has an animation of its own.
     static constexpr Span reachingForTheTie {151, 162};
@@ -99,7 +97,7 @@ class Level24 : public Level {
         takeTaps(brush, false);
         moveToTop(brush, view().mainLayer); // It combs him from the front.
         moxLoop(moxLooks.front()).playThenLoop(beingCombed, combed);
-        mirrorLoop("idle").playThenLoop(reflectionCombed, reflectionSleek);
+        mirrorLoop("idle").playThenLoop(beingCombed, combed);
         whenEnds(brush, [this] {
             // Once the perfume is out, the mirror's answer to it stands, and the brush no longer counts.
             if (decided())
