@@ -18,21 +18,40 @@ class Level24 : public Level {
     static constexpr Span calm {1, 90};
     static constexpr Span takingTheScent {91, 126};
     static constexpr Span afterTheScent {127, 150};
-    // His first look also holds the brush combing him, stroke for stroke with the brush's own animation.
+    // His first look also holds his paw combing him with the brush, stroke for stroke with the brush's own animation;
+    // the mirror's first look holds all of his, reflected, in the same frames.
     static constexpr Span beingCombed {151, 192};
     static constexpr Span combed {192, 192};
+    // After the calm and the scent, the looks he waits in hold his paw going up for the next thing, and the looks he
+    // gets with the bow tie and the glasses hold the paw setting them on him. The top hat has an animation of its own.
+    static constexpr Span reachingForTheTie {151, 162};
+    static constexpr Span reachingForTheHat {151, 159};
+    static constexpr Span reachingForTheGlasses {151, 160};
+    static constexpr Span settingTheTie {160, 169};
+    static constexpr Span settingTheGlasses {151, 160};
+    static constexpr Span nothingToSet {0, 0};
     // The mirror's look with the hat holds the reflected hat over its ears until the real one reaches his; from then
     // on both come down together, and the loop settles into his calm.
     static constexpr Span hatComingDown {7, 106};
     static constexpr Span hatOn {17, 106};
+    // The mirror's looks with the bow tie and with the glasses begin with the paw setting them down, then his calm.
+    static constexpr Span reflectionSettles {1, 100};
+    static constexpr Span reflectionAtRest {11, 100};
 
-    // A thing he wears: what the mirror shows as it goes on, and what he looks like with it.
+    // A thing he wears: what the mirror shows as it goes on, and what he looks like with it. His paw goes up for it
+    // in the look he has on (`reaching`, then held at the top), and sets it on him in the next (`settling`); the
+    // mirror's look after it does the same, mirrored.
     struct Garment {
         Animated item;
         std::string_view mirrorLook;
         std::string_view moxLook;
         bool cutsItsOwnSound; // The mirror's sound takes the place of the one its tap has just begun.
-        std::string_view reflectionWaits {}; // The mirror's look whose loop waits for the garment to reach him.
+        std::string_view reachesFrom;
+        Span reaching;
+        Span settling;
+        std::string_view reflectionAfter; // The mirror's loop once the garment is on.
+        Span reflectionFirst;
+        Span reflectionThen;
     };
 
     void setBackground() override { addImage("Lvl24_Fon1", {-668, -492.5}); }
@@ -52,11 +71,14 @@ class Level24 : public Level {
         mox->image->scaleY = moxScale;
         for (const std::string_view look : moxLooks)
             moxLoop(look).playThenLoop(calm, calm);
+        mirrorLoop("idle").playThenLoop(calm, calm);
 
         garments = {{
-            {tie, "tieon", "tie", true},
-            {hat, "haton", "haton", true, "55"},
-            {glasses, "glassseson", "full", false},
+            {tie, "tieon", "tie", true, "brushed", reachingForTheTie, settingTheTie, "35", reflectionSettles,
+                reflectionAtRest},
+            {hat, "haton", "haton", true, "tie", reachingForTheHat, nothingToSet, "55", hatComingDown, hatOn},
+            {glasses, "glassseson", "full", false, "13", reachingForTheGlasses, settingTheGlasses, "76",
+                reflectionSettles, reflectionAtRest},
         }};
 
         onTap(brush, [this] { brushFur(); });
@@ -75,6 +97,7 @@ class Level24 : public Level {
         takeTaps(brush, false);
         moveToTop(brush, view().mainLayer); // It combs him from the front.
         moxLoop(moxLooks.front()).playThenLoop(beingCombed, combed);
+        mirrorLoop("idle").playThenLoop(beingCombed, combed);
         whenEnds(brush, [this] {
             // Once the perfume is out, the mirror's answer to it stands, and the brush no longer counts.
             if (decided())
@@ -82,6 +105,8 @@ class Level24 : public Level {
             progressStage = 1;
             play(mox, "brushed");
             play(mirror, "brushed");
+            moxLoop("brushed").playThenLoop(calm, calm); // He and the glass breathe in step from here.
+            mirrorLoop("brushed").playThenLoop(calm, calm);
             offer(0);
         });
     }
@@ -98,6 +123,7 @@ class Level24 : public Level {
         if (garment.cutsItsOwnSound)
             sounds().stopLast();
         play(mirror, garment.mirrorLook);
+        moxLoop(garment.reachesFrom).playThenLoop(garment.reaching, {garment.reaching.last, garment.reaching.last});
         takeTaps(garment.item, false);
         moveToTop(garment.item, view().mainLayer); // It flies in front of him, up to his face.
         play(garment.item, "on", [this, which] { wear(which); });
@@ -110,8 +136,12 @@ class Level24 : public Level {
         garment.item->removeSelf();
         progressStage = static_cast<int>(which) + 2;
         play(mox, garment.moxLook);
-        if (!garment.reflectionWaits.empty())
-            mirrorLoop(garment.reflectionWaits).playThenLoop(hatComingDown, hatOn);
+        // Once the perfume is out he goes on taking the scent, and the glass shows its answer to it.
+        if (!decided()) {
+            if (garment.settling.first != nothingToSet.first)
+                moxLoop(garment.moxLook).playThenLoop(garment.settling, calm);
+            mirrorLoop(garment.reflectionAfter).playThenLoop(garment.reflectionFirst, garment.reflectionThen);
+        }
         if (which + 1 < garments.size())
             offer(which + 1);
     }

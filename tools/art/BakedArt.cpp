@@ -115,6 +115,11 @@ platform::NodePtr BakedArt::stage(const Film* star, const platform::ClipPtr& sta
             auto clip = place(film, frame);
             if (playingOn.contains(film.name))
                 clip->play();
+            for (const auto& [name, innerFrame] : company) { // A loop inside it that the game has set going.
+                if (clip->holdsInner(name))
+                    playingOn.contains(name) ? clip->inner(name).gotoAndPlay(innerFrame)
+                                             : clip->inner(name).gotoAndStop(innerFrame);
+            }
             for (int i = 0; company.contains(film.name) && i < time; ++i)
                 clip->advanceFrame(); // It stands still; what it holds plays on.
             root->addChild(clip);
