@@ -41,6 +41,12 @@ class Level22 : public Level {
         cat = addAnimated("Lvl22_Musya");
         scale(mox, moxScale);
         scale(cat, musyaScale);
+        // The lamp's light and its dark fall on everybody in the room; neither takes a finger, so the lamp lies over
+        // them and still only answers a tap on itself.
+        moveToTop(lamp, view().mainLayer);
+        idleLoop(mox).playThenLoop(moxCalm, moxCalm);
+        idleLoop(man).playThenLoop(manReading, manReading);
+        musyaLooks(musyaCalm);
         const SwipeArea slippers = addSwipeArea(man, Direction::Left, {431, 605}, 95);
         const SwipeArea moxAtRest = addSwipeArea(mox, Direction::Left, {745, 584}, 135);
         addImage("Lvl22_blackout", {-31.5, -51}, view().foreLayer);
