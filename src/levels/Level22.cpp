@@ -25,6 +25,9 @@ class Level22 : public Level {
     static constexpr Span musyaJumpsAtTheLight {151, 200};
     static constexpr Span musyaGiggles {201, 250};
     static constexpr Span musyaWatchesMox {251, 310};
+    // Each of the lamp's two lights sways calmly, after the pull that brings it on.
+    static constexpr Span lampSwaying {1, 90};
+    static constexpr Span lampPulled {91, 130};
 
     static constexpr double moxScale = 0.617;
     static constexpr double musyaScale = 0.5714;
@@ -44,6 +47,7 @@ class Level22 : public Level {
         // The lamp's light and its dark fall on everybody in the room; neither takes a finger, so the lamp lies over
         // them and still only answers a tap on itself.
         moveToTop(lamp, view().mainLayer);
+        idleLoop(lamp).playThenLoop(lampSwaying, lampSwaying);
         idleLoop(mox).playThenLoop(moxCalm, moxCalm);
         idleLoop(man).playThenLoop(manReading, manReading);
         musyaLooks(musyaCalm);
@@ -91,6 +95,7 @@ class Level22 : public Level {
         lightsOut = !lightsOut;
         lamp->currSetNumber = lightsOut ? 2 : 1;
         lamp->oneClickAtTime = false;
+        lamp->image->inner(lamp->image->name + (lightsOut ? "/clicked" : "/idle")).playThenLoop(lampPulled, lampSwaying);
         idleLoop(mox).playThenLoop(moxLooksAtTheLamp, moxCalm);
         idleLoop(man).playThenLoop(manLooksAtTheLamp, manReading);
         musyaLooks(musyaJumpsAtTheLight);
