@@ -60,9 +60,7 @@ class Level22 : public Level {
         onSwipe(moxAtRest, [this] { noSlippers ? getReady() : tellOff(); });
         // His taps are not reported, but Musya sees him long for the beach all the same, and is not impressed.
         listen(*mox->image, Pointer::Click, [this](PointerEvent&) {
-            platform::Clip& musya = idleLoop(cat);
-            const bool snubbing = musya.currentFrame() >= musyaSnubsMox.first && musya.currentFrame() <= musyaSnubsMox.last;
-            if (mox->isClickable() && !snubbing)
+            if (mox->isClickable() && !showing(idleLoop(cat), musyaSnubsMox))
                 musyaLooks(musyaSnubsMox);
         });
     }
@@ -95,13 +93,20 @@ class Level22 : public Level {
         lightsOut = !lightsOut;
         lamp->currSetNumber = lightsOut ? 2 : 1;
         lamp->oneClickAtTime = false;
-        lamp->image->inner(lamp->image->name + (lightsOut ? "/clicked" : "/idle")).playThenLoop(lampPulled, lampSwaying);
+        // Each light is the loop of its own frame: the one just put on plays its pull.
+        lamp->image->inner(lamp->image->name + (lightsOut ? "/clicked" : "/idle"))
+            .playThenLoop(lampPulled, lampSwaying);
         idleLoop(mox).playThenLoop(moxLooksAtTheLamp, moxCalm);
         idleLoop(man).playThenLoop(manLooksAtTheLamp, manReading);
         musyaLooks(musyaJumpsAtTheLight);
     }
 
     void musyaLooks(Span look) const { idleLoop(cat).playThenLoop(look, musyaCalm); }
+
+    static bool showing(const platform::Clip& loop, Span span)
+    {
+        return loop.currentFrame() >= span.first && loop.currentFrame() <= span.last;
+    }
 
     void takeSlippers()
     {
