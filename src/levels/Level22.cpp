@@ -141,7 +141,8 @@ class Level22 : public Level {
         standIn(cat, "Lvl22_musya_watch"); // She jumps as he shoots past her into the picture.
     }
 
-    // He folds a leaf of his paper into a dart and sends it over at whoever stirred: it lands on Mox's head.
+    // He folds a leaf of his paper into a dart and sends it at Mox, whom he blames for whatever stirred: it lands on
+    // his head, harmless as a hat.
     void tellOff()
     {
         beginFailure();
