@@ -255,7 +255,7 @@ constexpr ClipRow rows[] = {
     {22, "Lvl22_Musya"},
     {22, "Lvl22_man"},
     {22, "Lvl22_mox1"},
-    {22, "Lvl22_mox_bonked"},
+    {22, "Lvl22_mox_caught"},
     {22, "Lvl22_musya_watch"},
     {22, "Lvl22_musya_flinch"},
     {22, "Lvl22_man_watch"},
