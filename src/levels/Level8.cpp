@@ -1,5 +1,7 @@
 #include "levels/Level.h"
 
+#include <array>
+
 namespace mox {
 
 namespace {
@@ -8,6 +10,19 @@ namespace {
 // the potato from a safe distance, then have the boot kick the fishing rod down.
 class Level8 : public Level {
     static constexpr double screenMiddle = 683;
+
+    // A door's clip: it swings shut once, and then its slack rope sways round and round.
+    static constexpr Span swingingShut {1, 20};
+    static constexpr std::array<std::array<const char*, 2>, 2> doorDrawings {
+        {{"Lvl8_left_shuts", "Lvl8_left_shuts_too"}, {"Lvl8_right_shuts", "Lvl8_right_shuts_too"}}};
+    static constexpr Span swaying {21, 68};
+
+    // Mox's idle loops on either side: the calm part, and after it his answers to what happens above him.
+    static constexpr Span calm {1, 90};
+    static constexpr Span duckingTheOil {91, 123};
+    static constexpr Span coweringUnderThePotato {124, 134};
+    static constexpr Span dodgingTheRod {135, 184};
+    static constexpr Span laughingAtThePotato {91, 150};
 
     void setBackground() override { addImage("Lvl8_Fon", {-1, -28}); }
 
@@ -68,10 +83,18 @@ class Level8 : public Level {
         slipIfOnOil();
     }
 
+    // Plays one of his answers through, then his calm loop again. It only shows while he sits in his idle.
+    void moxSees(Span answer) const
+    {
+        if (!moxIsTransitioning)
+            mox->image->inner(mox->image->name + (moxIsOnTheRight ? "/idle" : "/idle2")).playThenLoop(answer, calm);
+    }
+
     void untiePotato()
     {
         potatoClickable->removeSelf();
         play(rodpotato, "potatofall", Held, [this] { bouncePotato(); });
+        moxSees(moxIsOnTheRight ? coweringUnderThePotato : laughingAtThePotato);
         if (moxStandsOnTheRight()) {
             sounds().playSound("potatoes fail");
             noHint = true;
@@ -96,6 +119,8 @@ class Level8 : public Level {
     void tipOilCan()
     {
         play(oiler, "clicked", Held, [this] { slipIfOnOil(); });
+        if (moxIsOnTheRight)
+            moxSees(duckingTheOil);
         takeTaps(oiler, false);
         oilIsSpilled = true;
     }
@@ -114,11 +139,17 @@ class Level8 : public Level {
         doors->oneClickAtTime = false;
         if (moxIsTransitioning)
             return;
-        view().pointer().x < screenMiddle ? swingLeftDoor() : swingRightDoor();
+        const bool left = view().pointer().x < screenMiddle;
+        left ? swingLeftDoor() : swingRightDoor();
         if (leftDoorClosed)
             play(doors, rightDoorClosed ? "both_closed" : "left_closed");
         else
             play(doors, rightDoorClosed ? "right_closed" : "idle");
+        if (left ? leftDoorClosed : rightDoorClosed) {
+            // Both clips that may draw this door: the one it has alone, and the one it has beside the other door.
+            for (const char* drawing : left ? doorDrawings[0] : doorDrawings[1])
+                doors->image->inner(drawing).playThenLoop(swingingShut, swaying);
+        }
     }
 
     void swingLeftDoor()
@@ -154,6 +185,7 @@ class Level8 : public Level {
     {
         hintProgress = 2;
         rodIsLoose = true;
+        moxSees(dodgingTheRod);
         play(rodpotato, "fallDown", [this] {
             rodHasFallen = true;
             onTap(mox, [this] { walkOrFish(); });
