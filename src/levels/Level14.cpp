@@ -102,11 +102,16 @@ class Level14 : public Level {
         play(channel[Ghost], "play2", Held, [this] { setFail(failDelay); });
     }
 
+    // Mox yanks the lead, and the picture dies the moment the plug comes out: what is shown over the set and over him
+    // from here on, while the star's show, unseen, plays out its round.
     void pullPlug()
     {
         hintsHeld = noHint = true; // Until the crash.
         stopClicks();
         play(socket, "clicked", Held, [this] { lettingGo(); });
+        unplugged = addImage("Lvl14_unplugged", {0, 0}, view().mainLayer);
+        unplugged->playOnce();
+        mox->image->alpha = 0;
     }
 
     // With the power gone the star's show runs to the end of its round, and no further.
@@ -122,7 +127,8 @@ class Level14 : public Level {
         hintsHeld = noHint = false;
         hintProgress = 1;
         switchTo(Off);
-        mox->removeSelf(); // The crash draws him from here on.
+        mox->removeSelf(); // The crash draws him from here on, and the set as the pull left it.
+        unplugged->visible = false;
         crashPicture = addAnimated("Lvl14_win_2", Tappable);
         crashClip().stop();
         crashClip().inner("Lvl14_dying").playOnce(); // The picture dies away once; then Mox waits by the dot.
@@ -169,6 +175,7 @@ class Level14 : public Level {
     }
 
     Animated socket, tv, mox, crashPicture;
+    platform::Clip* unplugged = nullptr;
     std::array<Animated, 5> channel; // By channel; none for Off.
     SwipeArea plug;
 
