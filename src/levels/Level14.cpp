@@ -7,7 +7,7 @@ namespace mox {
 namespace {
 
 // The living room at night: Mox is glued to the television. Zap round to the show in which he is the star, and pull
-// the plug while it is on. The ghost in the well must never be let out.
+// the plug while it is on. The ghost on the washing line must never be let out.
 class Level14 : public Level {
     enum Channel : unsigned { Off, News, Cucumber, Star, Ghost };
 
@@ -84,7 +84,7 @@ class Level14 : public Level {
         takeTaps(left, false);
         disarm(left);
         if (wanted == News)
-            left->animationTriggerCocked = false; // The ghost goes back into her well.
+            left->animationTriggerCocked = false; // The ghost hangs on her line again.
         if (wanted == Star) {
             play(mox, "clicked");
             takeTaps(mox, true);
@@ -102,8 +102,8 @@ class Level14 : public Level {
         play(channel[Ghost], "play2", Held, [this] { setFail(failDelay); });
     }
 
-    // Mox yanks the lead, and the picture dies the moment the plug comes out: what is shown over the set and over him
-    // from here on, while the star's show, unseen, plays out its round.
+    // Mox yanks the lead, and the picture dies the moment the plug comes out. Both are drawn over the set and over him,
+    // while the star's show plays out its round unseen.
     void pullPlug()
     {
         hintsHeld = noHint = true; // Until the crash.
@@ -131,7 +131,7 @@ class Level14 : public Level {
         unplugged->visible = false;
         crashPicture = addAnimated("Lvl14_win_2", Tappable);
         crashClip().stop();
-        crashClip().inner("Lvl14_dying").playOnce(); // The picture dies away once; then Mox waits by the dot.
+        crashClip().inner("Lvl14_dying").playOnce(); // Mox looks round at what he has done; then he waits by the dot.
         play(tv, "idle"); // A tap before the pull left it on "clicked", which would swallow the next one.
         takeTaps(tv, true);
         arm(tv);
