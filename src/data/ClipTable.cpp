@@ -162,6 +162,7 @@ constexpr ClipRow rows[] = {
     {14, "lvl14_interior"},
     {14, "Lvl14_Fon"},
     {14, "Lvl14_win_2"},
+    {14, "Lvl14_unplugged"},
     {14, "mox_14", "Lvl14_Mox"},
     {14, "channel_mox_14"},
     {14, "channel_news_14"},

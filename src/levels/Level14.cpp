@@ -7,7 +7,7 @@ namespace mox {
 namespace {
 
 // The living room at night: Mox is glued to the television. Zap round to the show in which he is the star, and pull
-// the plug while it is on. The ghost in the well must never be let out.
+// the plug while it is on. The ghost on the washing line must never be let out.
 class Level14 : public Level {
     enum Channel : unsigned { Off, News, Cucumber, Star, Ghost };
 
@@ -84,7 +84,7 @@ class Level14 : public Level {
         takeTaps(left, false);
         disarm(left);
         if (wanted == News)
-            left->animationTriggerCocked = false; // The ghost goes back into her well.
+            left->animationTriggerCocked = false; // The ghost hangs on her line again.
         if (wanted == Star) {
             play(mox, "clicked");
             takeTaps(mox, true);
@@ -102,11 +102,16 @@ class Level14 : public Level {
         play(channel[Ghost], "play2", Held, [this] { setFail(failDelay); });
     }
 
+    // Mox yanks the lead, and the picture dies the moment the plug comes out. Both are drawn over the set and over him,
+    // while the star's show plays out its round unseen.
     void pullPlug()
     {
         hintsHeld = noHint = true; // Until the crash.
         stopClicks();
         play(socket, "clicked", Held, [this] { lettingGo(); });
+        unplugged = addImage("Lvl14_unplugged", {0, 0}, view().mainLayer);
+        unplugged->playOnce();
+        mox->image->alpha = 0;
     }
 
     // With the power gone the star's show runs to the end of its round, and no further.
@@ -122,10 +127,11 @@ class Level14 : public Level {
         hintsHeld = noHint = false;
         hintProgress = 1;
         switchTo(Off);
-        mox->removeSelf(); // The crash draws him from here on.
+        mox->removeSelf(); // The crash draws him from here on, and the set as the pull left it.
+        unplugged->visible = false;
         crashPicture = addAnimated("Lvl14_win_2", Tappable);
         crashClip().stop();
-        crashClip().inner("Lvl14_dying").playOnce(); // The picture dies away once; then Mox waits by the dot.
+        crashClip().inner("Lvl14_dying").playOnce(); // Mox looks round at what he has done; then he waits by the dot.
         play(tv, "idle"); // A tap before the pull left it on "clicked", which would swallow the next one.
         takeTaps(tv, true);
         arm(tv);
@@ -169,6 +175,7 @@ class Level14 : public Level {
     }
 
     Animated socket, tv, mox, crashPicture;
+    platform::Clip* unplugged = nullptr;
     std::array<Animated, 5> channel; // By channel; none for Off.
     SwipeArea plug;
 
