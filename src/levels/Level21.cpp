@@ -94,8 +94,10 @@ class Level21 : public Level {
             lying.at(step)->removeSelf();
         if (progressStep > 0)
             play(mox, outfits.at(progressStep), Held);
-        if (progressStep == 1 || progressStep == 2)
+        if (progressStep == 1 || progressStep == 2) {
             takeTaps(mox, false);
+            dress(Wearing);
+        }
         if (progressStep < fullyArmoured)
             takeTaps(lying.at(progressStep), true);
     }
@@ -104,6 +106,20 @@ class Level21 : public Level {
     {
         progressStep = step;
         applyStep();
+        dress(PuttingOn);
+    }
+
+    // The cloth or the plate, and by night the sword, come to him in a little film at the start of his still's own
+    // loop; the hall built anew finds him wearing them already. By day the lance's still has no loop.
+    enum Dressing { PuttingOn, Wearing };
+    void dress(Dressing dressing) const
+    {
+        static constexpr Span puttingOn {1, 24};
+        if (!mox->image->holdsInner(mox->image->name + "/" + mox->currAnimationType))
+            return;
+        platform::Clip& loop = liveLoop(mox);
+        const Span wearing {puttingOn.last + 1, loop.totalFrames()};
+        loop.playThenLoop(dressing == PuttingOn ? puttingOn : wearing, wearing);
     }
 
     void takeShield()
