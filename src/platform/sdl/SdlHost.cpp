@@ -45,7 +45,16 @@ SDL_Rect placeOnDisplay(Size screen, int display, Frame frame)
     return {usable.x + frame.left + (roomX - width) / 2, usable.y + frame.top + (roomY - height) / 2, width, height};
 }
 
-SDL_Window* openWindow(const char* title, Size screen, bool fullscreen)
+void showIcon(SDL_Window* window, const std::filesystem::path& file)
+{
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(SDL_LoadBMP(file.c_str()), SDL_FreeSurface);
+    if (icon)
+        SDL_SetWindowIcon(window, icon.get());
+    else
+        trace("the window has no icon: " + file.string() + ": " + SDL_GetError());
+}
+
+SDL_Window* openWindow(const char* title, Size screen, bool fullscreen, const std::filesystem::path& icon)
 {
     const Uint32 flags
         = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -54,6 +63,8 @@ SDL_Window* openWindow(const char* title, Size screen, bool fullscreen)
     SDL_Window* window = SDL_CreateWindow(title, place.x, place.y, place.w, place.h, flags);
     if (!window)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    // At once, before the renderer and the sound take their time: the desktop shows the window as soon as it is made.
+    showIcon(window, icon);
     SDL_SetWindowMinimumSize(window, smallestWindow.width, smallestWindow.height);
     // Once the window manager has framed the window, the frame must fit on the display too.
     if (Frame frame; !fullscreen
@@ -64,15 +75,6 @@ SDL_Window* openWindow(const char* title, Size screen, bool fullscreen)
         SDL_SetWindowPosition(window, framed.x, framed.y);
     }
     return window;
-}
-
-void showIcon(SDL_Window* window, const std::filesystem::path& file)
-{
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(SDL_LoadBMP(file.c_str()), SDL_FreeSurface);
-    if (icon)
-        SDL_SetWindowIcon(window, icon.get());
-    else
-        trace("the window has no icon: " + file.string() + ": " + SDL_GetError());
 }
 
 int keyCode(SDL_Keycode key)
@@ -131,13 +133,12 @@ SdlHost::Video::Video()
 
 SdlHost::SdlHost(const char* title, const Options& options)
     : screen(virtualScreen(options))
-    , window(openWindow(title, screen, options.fullscreen), SDL_DestroyWindow)
+    , window(openWindow(title, screen, options.fullscreen, folderOfAssets / "assets/icon.bmp"), SDL_DestroyWindow)
     , hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor)
     , painter(window.get())
     , speakers(openAudioDevice())
     , platform(*this, {screen, folderOfAssets, makeDataFolder("mox"), std::random_device()(), std::launch::async})
 {
-    showIcon(window.get(), folderOfAssets / "assets/icon.bmp");
     SdlHost::lockLandscape();
 }
 
