@@ -11,10 +11,10 @@ class Level42 : public Level {
     static constexpr int failPause = 1200;
 
     // Mox's idle loop: the calm part, and the looks after it that he gives whatever happens beside him.
-    static constexpr Span calm {1, 120};
-    static constexpr Span startledByCrab {121, 160};
-    static constexpr Span wincesAtCastle {161, 200};
-    static constexpr Span sulksAtDealer {201, 240};
+    static constexpr Span calm {1, 90};
+    static constexpr Span startledByCrab {91, 140};
+    static constexpr Span wincesAtCastle {141, 172};
+    static constexpr Span sulksAtDealer {173, 210};
 
     void setBackground() override { addImage("Lvl42_Fon", {-81, 420}); }
 
