@@ -5,16 +5,16 @@ namespace mox {
 namespace {
 
 // The beach: a hawker struts about with the last grilled fish held high, out of Mox's reach. Jump at it and he only
-// lifts it higher; but a tug at his baggy trousers, and he needs both hands to save his dignity.
+// lifts it higher; but he is ticklish, and a cat sliding down his trouser leg sends both his hands flying.
 class Level42 : public Level {
     static constexpr int winPause = Data::winDelay - 500;
     static constexpr int failPause = 1200;
 
     // Mox's idle loop: the calm part, and the looks after it that he gives whatever happens beside him.
-    static constexpr Span calm {1, 120};
-    static constexpr Span startledByCrab {121, 160};
-    static constexpr Span wincesAtCastle {161, 200};
-    static constexpr Span sulksAtDealer {201, 240};
+    static constexpr Span calm {1, 90};
+    static constexpr Span startledByCrab {91, 140};
+    static constexpr Span wincesAtCastle {141, 172};
+    static constexpr Span sulksAtDealer {173, 210};
 
     void setBackground() override { addImage("Lvl42_Fon", {-81, 420}); }
 
@@ -33,7 +33,7 @@ class Level42 : public Level {
 
         onTap(moxable, [this] { play(mox, "clicked"); });
         onSwipe(swepable, [this] { leapAtFish(); });
-        onSwipe(trousable, [this] { pullPantsDown(); });
+        onSwipe(trousable, [this] { tugTrousers(); });
         // The others only animate; Mox turns to look at whatever stirs.
         onTap(dealer, [this] { look(sulksAtDealer); });
         onTap(sand, [this] { look(startledByCrab); });
@@ -60,9 +60,9 @@ class Level42 : public Level {
         moveToTop(mox, view().mainLayer);
     }
 
-    // A tug from behind, and down they come: he lets go of the fish to grab them, and Mox catches it. The hawker is
-    // in Mox's clip from here on.
-    void pullPantsDown()
+    // Claws in his trousers and a slide down his leg: he squeals, his arms fly up, and the fish drops into Mox's paws.
+    // The hawker is in Mox's clip from here on.
+    void tugTrousers()
     {
         moxable->removeSelf();
         swepable->removeSelf();
