@@ -24,10 +24,11 @@ class Level43 : public Level {
     static constexpr Span slipping {91, 110};
     static constexpr Span crooked {111, 150};
 
-    // How long after the tap each fall hits the floor.
+    // How long after the tap each fall hits the floor, and how long Mox's flinch at the crash lasts.
     static constexpr int ballLands = 470;
     static constexpr int ladderLands = 730;
     static constexpr int broomLands = 700;
+    static constexpr int flinchLasts = 750;
 
     void setBackground() override { addImage("lvl43_Fon1", {641.5, -228}); }
 
@@ -74,11 +75,12 @@ class Level43 : public Level {
         touched = true;
         loosenHorseshoe();
         idleLoop(mox).playThenLoop(watching, waiting);
-        after(landsAfter, [this] { shakeHorseshoe(); });
+        after(landsAfter, [this] { shakeHorseshoe(flinchLasts); });
     }
 
-    // What the hall feels of a knock shows on the nail; the loops only show while their objects stand idle.
-    void shakeHorseshoe()
+    // What the hall feels of a knock shows on the nail; the loops only show while their objects stand idle. Mox
+    // looks up at the slipping horseshoe once he is over his flinch at the crash that slipped it.
+    void shakeHorseshoe(int looksUpAfter = 0)
     {
         if (hangsCrooked || falling)
             return;
@@ -88,7 +90,10 @@ class Level43 : public Level {
         }
         hangsCrooked = true;
         idleLoop(horseshoe).playThenLoop(slipping, crooked);
-        idleLoop(mox).playThenLoop(eyesTheHorseshoe, waiting);
+        after(looksUpAfter, [this] {
+            if (!falling)
+                idleLoop(mox).playThenLoop(eyesTheHorseshoe, waiting);
+        });
     }
 
     void flipSwitch()
