@@ -23,6 +23,9 @@ class Level43 : public Level {
     static constexpr Span jolted {61, 90};
     static constexpr Span slipping {91, 110};
     static constexpr Span crooked {111, 150};
+    // The ladder's: standing, and the rock it gives as the ball bounces off its foot.
+    static constexpr Span stands {1, 1};
+    static constexpr Span rocks {2, 24};
 
     // How long after the tap each fall hits the floor, and how long Mox's flinch at the crash lasts.
     static constexpr int ballLands = 470;
@@ -52,7 +55,10 @@ class Level43 : public Level {
         // Each of the three falls once: its held fall takes no more taps.
         onTap(broom, [this] { knock(broomTouched, broomLands, watchesTheBroom); });
         onTap(ladder, [this] { knock(ladderTouched, ladderLands, watchesTheLadder); });
-        onTap(ball, [this] { knock(ballTouched, ballLands, watchesTheBall); });
+        onTap(ball, [this] {
+            knock(ballTouched, ballLands, watchesTheBall);
+            idleLoop(ladder).playThenLoop(rocks, stands);
+        });
         onTap(switcherClickable, [this] { flipSwitch(); });
     }
 
