@@ -58,24 +58,35 @@ class Level35 : public Level {
 
     void look(Span span) const { idleLoop(mox).playThenLoop(span, calm); }
 
-    // The janitor steps in with his mop, and is back at his post when it is over.
-    void shoo()
+    // What the janitor does that his own animations do not draw is drawn in his own place in the picture, so that
+    // the cat passes before him. Each such picture takes over from the one before.
+    platform::Clip* actOut(const std::string& picture)
     {
-        platform::Clip* jab = standIn(janitor, "Lvl35_janitor_shoo");
-        after(shooLength, [this, jab] { endStandIn(janitor, *jab); });
-    }
-
-    // The janitor's looks at the cat with the hammer take his own place in the picture, so that the cat passes before
-    // him. Each takes over from the one before.
-    void lookOn(const std::string& picture)
-    {
-        if (watching)
-            endStandIn(janitor, *watching);
-        watching = standIn(janitor, picture);
+        if (acting)
+            endStandIn(janitor, *acting);
+        acting = standIn(janitor, picture);
         platform::Node& layer = *janitor->image->parent();
         const auto& stack = layer.children();
         const auto place = std::ranges::find(stack, janitor->image) - stack.begin();
-        layer.addChildAt(watching->shared_from_this(), std::size_t(place) + 1);
+        layer.addChildAt(acting->shared_from_this(), std::size_t(place) + 1);
+        return acting;
+    }
+
+    void backToPost()
+    {
+        endStandIn(janitor, *acting);
+        acting = nullptr;
+    }
+
+    // The janitor steps in with his mop, and is back at his post when it is over, unless the cat has given him
+    // something else to look at by then.
+    void shoo()
+    {
+        platform::Clip* jab = actOut("Lvl35_janitor_shoo");
+        after(shooLength, [this, jab] {
+            if (acting == jab)
+                backToPost();
+        });
     }
 
     void runAtDoor()
@@ -104,8 +115,7 @@ class Level35 : public Level {
         toolbox->removeSelf();
         door->removeSelf();
         play(mox, "hammerUp", Held);
-        lookOn("Lvl35_janitor_alarm");
-        watching->playThenLoop(alarmed, nervous);
+        actOut("Lvl35_janitor_alarm")->playThenLoop(alarmed, nervous);
         hintProgress = 1;
         can = addTapArea("can", {122, 413}, 130);
         bottle = addTapArea("bottle", {430, 303}, 75);
@@ -124,7 +134,7 @@ class Level35 : public Level {
         putHammerToUse();
         beginFailure();
         play(mox, "hammerfail", [this] { setFail(); });
-        lookOn("Lvl35_janitor_glare"); // He watches the cat past him, and the bang brings him round.
+        actOut("Lvl35_janitor_glare"); // He watches the cat past him, and the bang brings him round.
     }
 
     // Nothing freezes yet: the toy in the bin still plays until Mox makes for the door.
@@ -132,7 +142,7 @@ class Level35 : public Level {
     {
         putHammerToUse();
         hintProgress = 2;
-        lookOn("Lvl35_janitor_smash"); // He sees it coming, and is over at the pieces as his own "bottle" ends.
+        actOut("Lvl35_janitor_smash"); // He sees it coming, and is over at the pieces as his own "bottle" ends.
         play(mox, "hammersucc", [this] { mournTheShip(); });
     }
 
@@ -140,7 +150,7 @@ class Level35 : public Level {
     {
         sounds().stopLooping();
         play(janitor, "bottle", Held, [this] {
-            endStandIn(janitor, *watching);
+            backToPost();
             play(janitor, "cry");
         });
         play(mox, "hammersucc2", [this] {
@@ -169,7 +179,7 @@ class Level35 : public Level {
     Animated janitor, mox, trash;
     TapArea door, can, bottle, doorWin;
     SwipeArea toolbox;
-    platform::Clip* watching = nullptr; // The janitor's look at the hammer, in his place.
+    platform::Clip* acting = nullptr; // Drawn in the janitor's place just now.
 
     int goTries = 0; // Runs at the door that the janitor stopped.
     bool busy = false; // On his way back from the door, or, for good, with the hammer out.
