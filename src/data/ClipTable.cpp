@@ -388,6 +388,8 @@ constexpr ClipRow rows[] = {
     {35, "Lvl35_janitor"},
     {35, "Lvl35_janitor_shoo"},
     {35, "Lvl35_janitor_glare"},
+    {35, "Lvl35_janitor_alarm"},
+    {35, "Lvl35_janitor_smash"},
     {35, "Lvl35_Fon"},
 
     {36, "Lvl36_Mox"},

@@ -1,5 +1,6 @@
 #include "levels/Level.h"
 
+#include <algorithm>
 #include <array>
 
 namespace mox {
@@ -17,6 +18,9 @@ class Level35 : public Level {
     // Mox's calm loop, and the look he gives the rubbish bin when the toy in it hums.
     static constexpr Span calm {1, 120};
     static constexpr Span lookAtUfo {121, 170};
+    // The janitor's start at the hammer, and his wait for what the cat will do with it.
+    static constexpr Span alarmed {1, 30};
+    static constexpr Span nervous {31, 60};
 
     void setBackground() override
     {
@@ -54,11 +58,35 @@ class Level35 : public Level {
 
     void look(Span span) const { idleLoop(mox).playThenLoop(span, calm); }
 
-    // The janitor steps in with his mop, and is back at his post when it is over.
+    // What the janitor does that his own animations do not draw is drawn in his own place in the picture, so that
+    // the cat passes before him. Each such picture takes over from the one before.
+    platform::Clip* actOut(const std::string& picture)
+    {
+        if (acting)
+            endStandIn(janitor, *acting);
+        acting = standIn(janitor, picture);
+        platform::Node& layer = *janitor->image->parent();
+        const auto& stack = layer.children();
+        const auto place = std::ranges::find(stack, janitor->image) - stack.begin();
+        layer.addChildAt(acting->shared_from_this(), std::size_t(place) + 1);
+        return acting;
+    }
+
+    void backToPost()
+    {
+        endStandIn(janitor, *acting);
+        acting = nullptr;
+    }
+
+    // The janitor steps in with his mop, and is back at his post when it is over, unless the cat has given him
+    // something else to look at by then.
     void shoo()
     {
-        platform::Clip* jab = standIn(janitor, "Lvl35_janitor_shoo");
-        after(shooLength, [this, jab] { endStandIn(janitor, *jab); });
+        platform::Clip* jab = actOut("Lvl35_janitor_shoo");
+        after(shooLength, [this, jab] {
+            if (acting == jab)
+                backToPost();
+        });
     }
 
     void runAtDoor()
@@ -87,6 +115,7 @@ class Level35 : public Level {
         toolbox->removeSelf();
         door->removeSelf();
         play(mox, "hammerUp", Held);
+        actOut("Lvl35_janitor_alarm")->playThenLoop(alarmed, nervous);
         hintProgress = 1;
         can = addTapArea("can", {122, 413}, 130);
         bottle = addTapArea("bottle", {430, 303}, 75);
@@ -105,7 +134,7 @@ class Level35 : public Level {
         putHammerToUse();
         beginFailure();
         play(mox, "hammerfail", [this] { setFail(); });
-        after(shooLength, [this] { standIn(janitor, "Lvl35_janitor_glare"); }); // The bang brings him round.
+        actOut("Lvl35_janitor_glare"); // He watches the cat past him, and the bang brings him round.
     }
 
     // Nothing freezes yet: the toy in the bin still plays until Mox makes for the door.
@@ -113,13 +142,17 @@ class Level35 : public Level {
     {
         putHammerToUse();
         hintProgress = 2;
+        actOut("Lvl35_janitor_smash"); // He sees it coming, and is over at the pieces as his own "bottle" ends.
         play(mox, "hammersucc", [this] { mournTheShip(); });
     }
 
     void mournTheShip()
     {
         sounds().stopLooping();
-        play(janitor, "bottle", Held, [this] { play(janitor, "cry"); });
+        play(janitor, "bottle", Held, [this] {
+            backToPost();
+            play(janitor, "cry");
+        });
         play(mox, "hammersucc2", [this] {
             doorWin = addTapArea("doorWin", {738, 329}, 90);
             onTap(doorWin, [this] { slipOut(); });
@@ -146,6 +179,7 @@ class Level35 : public Level {
     Animated janitor, mox, trash;
     TapArea door, can, bottle, doorWin;
     SwipeArea toolbox;
+    platform::Clip* acting = nullptr; // Drawn in the janitor's place just now.
 
     int goTries = 0; // Runs at the door that the janitor stopped.
     bool busy = false; // On his way back from the door, or, for good, with the hammer out.
