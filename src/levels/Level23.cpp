@@ -33,10 +33,14 @@ class Level23 : public Level {
     static constexpr Span flickingAndWincing {291, 342};
     static constexpr Span guilty {343, 402};
     static constexpr Span beaming {403, 462};
-    // The crow preens, sniggers behind a wing when she is hit, and frowns at the window that opens.
+    // The crow preens, sniggers behind a wing when she is hit, frowns at the window that opens, and ducks from the pot.
     static constexpr Span preening {1, 90};
     static constexpr Span sniggering {91, 150};
     static constexpr Span frowningAtTheWindow {151, 180};
+    static constexpr Span duckingThePot {181, 215};
+    // She sleeps, and starts at the crash before it wakes her.
+    static constexpr Span sleeping {1, 90};
+    static constexpr Span startingAtTheCrash {91, 125};
     // She wakes once, then looks up at him with a tail that never stops.
     static constexpr Span waking {1, 24};
     static constexpr Span lookingUp {25, 84};
@@ -56,6 +60,7 @@ class Level23 : public Level {
         cat = addAnimated("Lvl23_cat", Tappable); // Her taps only play "clicked".
         moxDoes(gazingThroughTheGlass, gazingThroughTheGlass);
         idleLoop(crow).playThenLoop(preening, preening);
+        idleLoop(cat).playThenLoop(sleeping, sleeping);
 
         onTap(window, [this] { openWindow(); });
         onTap(crowClickable, [this] { play(crow, "clicked"); });
@@ -104,6 +109,8 @@ class Level23 : public Level {
         hintProgress = PotFalling;
         hintsHeld = true;
         moxDoes(shovingThePot, watchingHer);
+        idleLoop(crow).playThenLoop(duckingThePot, preening);
+        idleLoop(cat).playThenLoop(startingAtTheCrash, sleeping);
         play(flower, "throw", Held, [this] { potLands(); });
     }
 
