@@ -20,9 +20,9 @@ class Level23 : public Level {
     static constexpr int winScreenDelay = 2500;
 
     // Still pictures that hold a playhead of their own, sent through what happens round them: each answer runs on
-    // into a watch that loops. The window swings open, then the breeze stirs it.
-    static constexpr Span swingingOpen {1, 16};
-    static constexpr Span stirring {17, 40};
+    // into a watch that loops. The window gives under his paw and swings open, then the breeze stirs it.
+    static constexpr Span swingingOpen {1, 19};
+    static constexpr Span stirring {20, 40};
     // Mox, between the taps on him.
     static constexpr Span gazingThroughTheGlass {1, 90};
     static constexpr Span spottingTheSausage {91, 120};
