@@ -38,9 +38,10 @@ class Level23 : public Level {
     static constexpr Span sniggering {91, 150};
     static constexpr Span frowningAtTheWindow {151, 180};
     static constexpr Span duckingThePot {181, 215};
-    // She sleeps, and starts at the crash before it wakes her.
+    // She sleeps, and starts at the crash before it wakes her; a tap on her once she is awake leaves her awake.
     static constexpr Span sleeping {1, 90};
     static constexpr Span startingAtTheCrash {91, 125};
+    static constexpr Span awake {126, 185};
     // She wakes once, then looks up at him with a tail that never stops.
     static constexpr Span waking {1, 24};
     static constexpr Span lookingUp {25, 84};
@@ -125,6 +126,7 @@ class Level23 : public Level {
             return;
         play(cat, "wake");
         liveLoop(cat).playThenLoop(waking, lookingUp);
+        idleLoop(cat).playThenLoop(awake, awake);
         catAwake = true;
     }
 
