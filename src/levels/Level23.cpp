@@ -20,9 +20,9 @@ class Level23 : public Level {
     static constexpr int winScreenDelay = 2500;
 
     // Still pictures that hold a playhead of their own, sent through what happens round them: each answer runs on
-    // into a watch that loops. The window swings open, then the breeze stirs it.
-    static constexpr Span swingingOpen {1, 16};
-    static constexpr Span stirring {17, 40};
+    // into a watch that loops. The window gives under his paw and swings open, then the breeze stirs it.
+    static constexpr Span swingingOpen {1, 19};
+    static constexpr Span stirring {20, 40};
     // Mox, between the taps on him.
     static constexpr Span gazingThroughTheGlass {1, 90};
     static constexpr Span spottingTheSausage {91, 120};
@@ -33,10 +33,15 @@ class Level23 : public Level {
     static constexpr Span flickingAndWincing {291, 342};
     static constexpr Span guilty {343, 402};
     static constexpr Span beaming {403, 462};
-    // The crow preens, sniggers behind a wing when she is hit, and frowns at the window that opens.
+    // The crow preens, sniggers behind a wing when she is hit, frowns at the window that opens, and ducks from the pot.
     static constexpr Span preening {1, 90};
     static constexpr Span sniggering {91, 150};
     static constexpr Span frowningAtTheWindow {151, 180};
+    static constexpr Span duckingThePot {181, 215};
+    // She sleeps, and starts at the crash before it wakes her; a tap on her once she is awake leaves her awake.
+    static constexpr Span sleeping {1, 90};
+    static constexpr Span startingAtTheCrash {91, 125};
+    static constexpr Span awake {126, 185};
     // She wakes once, then looks up at him with a tail that never stops.
     static constexpr Span waking {1, 24};
     static constexpr Span lookingUp {25, 84};
@@ -56,6 +61,7 @@ class Level23 : public Level {
         cat = addAnimated("Lvl23_cat", Tappable); // Her taps only play "clicked".
         moxDoes(gazingThroughTheGlass, gazingThroughTheGlass);
         idleLoop(crow).playThenLoop(preening, preening);
+        idleLoop(cat).playThenLoop(sleeping, sleeping);
 
         onTap(window, [this] { openWindow(); });
         onTap(crowClickable, [this] { play(crow, "clicked"); });
@@ -104,6 +110,8 @@ class Level23 : public Level {
         hintProgress = PotFalling;
         hintsHeld = true;
         moxDoes(shovingThePot, watchingHer);
+        idleLoop(crow).playThenLoop(duckingThePot, preening);
+        idleLoop(cat).playThenLoop(startingAtTheCrash, sleeping);
         play(flower, "throw", Held, [this] { potLands(); });
     }
 
@@ -118,6 +126,7 @@ class Level23 : public Level {
             return;
         play(cat, "wake");
         liveLoop(cat).playThenLoop(waking, lookingUp);
+        idleLoop(cat).playThenLoop(awake, awake);
         catAwake = true;
     }
 
