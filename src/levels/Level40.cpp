@@ -65,13 +65,13 @@ class Level40 : public Level {
     void pushSausageAside(const SwipeArea& sausageDown)
     {
         sausageDown->removeSelf();
-        play(table, "sausageleft");
+        playOverMox("sausageleft", [this] { play(mox, "idle"); });
         leftSausageMoved = true;
     }
 
     void pushChickenAside()
     {
-        play(table, "chickenleft");
+        playOverMox("chickenleft", [this] { play(mox, "idle"); });
         chickenRight->removeSelf();
         chickenDown->removeSelf();
         chickenToLeft = true;
@@ -85,25 +85,34 @@ class Level40 : public Level {
     {
         beginWin();
         unlockAchievement(18);
-        play(table, "cucumber", [this] {
+        playOverMox("cucumber", [this] {
             play(mox, "scared", Held, [this] { play(winPicture, "win", Held, [this] { setWinTimer(); }); });
             sounds().stopLooping();
             play(table, "win");
         });
     }
 
-    // While the dish falls the table draws Mox, so that he can look round at the crash; it leaves him settled over his
-    // bowl on its last frame, where his own clip takes over for the fright.
     void knockOff(std::string_view fall)
     {
         beginFailure();
         noHint = true;
-        mox->image->visible = false;
-        play(table, fall, [this] {
-            table->image->inner("Lvl40_settled").visible = false;
-            mox->image->visible = true;
+        playOverMox(fall, [this] {
             sounds().stopLooping();
             play(mox, "scared", Held, [this] { setFail(); });
+        });
+    }
+
+    // While a dish moves the table draws Mox, so that he can look round at it; it leaves him settled over his bowl on
+    // its last frame, where his own clip takes over again.
+    void playOverMox(std::string_view animation, Action then)
+    {
+        platform::Clip& settled = table->image->inner("Lvl40_settled");
+        settled.visible = true;
+        mox->image->visible = false;
+        play(table, animation, [this, &settled, then = std::move(then)] {
+            settled.visible = false;
+            mox->image->visible = true;
+            then();
         });
     }
 
