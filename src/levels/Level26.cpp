@@ -26,6 +26,7 @@ class Level26 : public Level {
     static constexpr Span onGuard {211, 300};
     static constexpr Span puttingTheRacketDown {301, 330};
     static constexpr Span ridingAtEase {331, 450};
+    static constexpr Span lookingInTheBox {451, 470}; // The lid drops open over the glove box, and he perks up.
     static constexpr double moxX = 880; // He swings to whichever side of him the bat is on.
 
     // The driver keeps his eyes on the road, ducking with Mox at the bat that swoops low in the ride, but jumps in his
@@ -159,6 +160,7 @@ class Level26 : public Level {
     void openGloveBox()
     {
         play(frontSide, "opened");
+        rider().playThenLoop(lookingInTheBox, ridingAtEase);
         boxOpened = true;
     }
 
