@@ -110,17 +110,19 @@ protected:
     static void endStandIn(const Animated& object, platform::Clip& picture);
     // Frames of a picture's own timeline, for the looks and answers that a scene sends it through.
     using Span = platform::Clip::Span;
-    // The loop that an object's "idle" picture draws with a playhead of its own, which a scene can send through the
-    // looks and answers drawn in it while the object stays on "idle".
-    static platform::Clip& idleLoop(const Animated& object)
+    // The loop that the still frame of one of an object's animations draws with a playhead of its own, which a scene
+    // can send through the looks and answers drawn in it while the object rests on that frame.
+    static platform::Clip& loopOf(const Animated& object, std::string_view animation)
     {
-        return object->image->inner(object->image->name + "/idle");
+        return object->image->inner(loopName(object, animation));
     }
-    // The same for the still frame of whichever animation plays now.
-    static platform::Clip& liveLoop(const Animated& object)
+    static bool hasLoop(const Animated& object, std::string_view animation)
     {
-        return object->image->inner(object->image->name + "/" + object->currAnimationType);
+        return object->image->holdsInner(loopName(object, animation));
     }
+    static platform::Clip& idleLoop(const Animated& object) { return loopOf(object, "idle"); }
+    // The same for whichever animation plays now.
+    static platform::Clip& liveLoop(const Animated& object) { return loopOf(object, object->currAnimationType); }
     // The same, drawn once into a bitmap of the clip's size (or the given one) from the clip's origin on.
     void addRasterised(const std::string& name, Point at, const NodePtr& layer = view().backLayer,
         platform::Colour ground = platform::white, platform::Size = {});
@@ -220,6 +222,12 @@ protected:
 
 private:
     enum class Ending { None, Win, Failure };
+
+    // As the baker names the loop behind a live frame.
+    static std::string loopName(const Animated& object, std::string_view animation)
+    {
+        return object->image->name + "/" + std::string(animation);
+    }
 
     // What a pooled object's reports lead to.
     struct Handlers {

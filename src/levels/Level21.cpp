@@ -115,7 +115,7 @@ class Level21 : public Level {
     void dress(Dressing dressing) const
     {
         static constexpr Span puttingOn {1, 24};
-        if (!mox->image->holdsInner(mox->image->name + "/" + mox->currAnimationType))
+        if (!hasLoop(mox, mox->currAnimationType))
             return;
         platform::Clip& loop = liveLoop(mox);
         const Span wearing {puttingOn.last + 1, loop.totalFrames()};

@@ -94,8 +94,7 @@ class Level22 : public Level {
         lamp->currSetNumber = lightsOut ? 2 : 1;
         lamp->oneClickAtTime = false;
         // Each light is the loop of its own frame: the one just put on plays its pull.
-        lamp->image->inner(lamp->image->name + (lightsOut ? "/clicked" : "/idle"))
-            .playThenLoop(lampPulled, lampSwaying);
+        loopOf(lamp, lightsOut ? "clicked" : "idle").playThenLoop(lampPulled, lampSwaying);
         idleLoop(mox).playThenLoop(moxLooksAtTheLamp, moxCalm);
         idleLoop(man).playThenLoop(manLooksAtTheLamp, manReading);
         musyaLooks(musyaJumpsAtTheLight);

@@ -70,8 +70,8 @@ class Level24 : public Level {
         mox->image->scaleX = moxScale;
         mox->image->scaleY = moxScale;
         for (const std::string_view look : moxLooks)
-            moxLoop(look).playThenLoop(calm, calm);
-        mirrorLoop("idle").playThenLoop(calm, calm);
+            loopOf(mox, look).playThenLoop(calm, calm);
+        loopOf(mirror, "idle").playThenLoop(calm, calm);
 
         garments = {{
             {tie, "tieon", "tie", true, "brushed", reachingForTheTie, settingTheTie, "35", reflectionSettles,
@@ -96,8 +96,8 @@ class Level24 : public Level {
     {
         takeTaps(brush, false);
         moveToTop(brush, view().mainLayer); // It combs him from the front.
-        moxLoop(moxLooks.front()).playThenLoop(beingCombed, combed);
-        mirrorLoop("idle").playThenLoop(beingCombed, combed);
+        loopOf(mox, moxLooks.front()).playThenLoop(beingCombed, combed);
+        loopOf(mirror, "idle").playThenLoop(beingCombed, combed);
         whenEnds(brush, [this] {
             // Once the perfume is out, the mirror's answer to it stands, and the brush no longer counts.
             if (decided())
@@ -105,8 +105,8 @@ class Level24 : public Level {
             progressStage = 1;
             play(mox, "brushed");
             play(mirror, "brushed");
-            moxLoop("brushed").playThenLoop(calm, calm); // He and the glass breathe in step from here.
-            mirrorLoop("brushed").playThenLoop(calm, calm);
+            loopOf(mox, "brushed").playThenLoop(calm, calm); // He and the glass breathe in step from here.
+            loopOf(mirror, "brushed").playThenLoop(calm, calm);
             offer(0);
         });
     }
@@ -123,7 +123,7 @@ class Level24 : public Level {
         if (garment.cutsItsOwnSound)
             sounds().stopLast();
         play(mirror, garment.mirrorLook);
-        moxLoop(garment.reachesFrom).playThenLoop(garment.reaching, {garment.reaching.last, garment.reaching.last});
+        loopOf(mox, garment.reachesFrom).playThenLoop(garment.reaching, {garment.reaching.last, garment.reaching.last});
         takeTaps(garment.item, false);
         moveToTop(garment.item, view().mainLayer); // It flies in front of him, up to his face.
         play(garment.item, "on", [this, which] { wear(which); });
@@ -139,28 +139,18 @@ class Level24 : public Level {
         // Once the perfume is out he goes on taking the scent, and the glass shows its answer to it.
         if (!decided()) {
             if (garment.settling.first != nothingToSet.first)
-                moxLoop(garment.moxLook).playThenLoop(garment.settling, calm);
-            mirrorLoop(garment.reflectionAfter).playThenLoop(garment.reflectionFirst, garment.reflectionThen);
+                loopOf(mox, garment.moxLook).playThenLoop(garment.settling, calm);
+            loopOf(mirror, garment.reflectionAfter).playThenLoop(garment.reflectionFirst, garment.reflectionThen);
         }
         if (which + 1 < garments.size())
             offer(which + 1);
-    }
-
-    platform::Clip& moxLoop(std::string_view look) const
-    {
-        return mox->image->inner(mox->image->name + "/" + std::string(look));
-    }
-
-    platform::Clip& mirrorLoop(std::string_view look) const
-    {
-        return mirror->image->inner(mirror->image->name + "/" + std::string(look));
     }
 
     // He smells it wherever he has got to, and every look that is still to come shows him after it.
     void moxTakesTheScent() const
     {
         for (const std::string_view look : moxLooks)
-            moxLoop(look).playThenLoop(takingTheScent, afterTheScent);
+            loopOf(mox, look).playThenLoop(takingTheScent, afterTheScent);
     }
 
     void spray()

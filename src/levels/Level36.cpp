@@ -77,7 +77,7 @@ class Level36 : public Level {
         hintProgress = 3;
         play(power, "opened", Held);
         takeTaps(power, false);
-        power->image->inner("Lvl36_powerBox/opened").playThenLoop(swingingOpen, standingOpen);
+        loopOf(power, "opened").playThenLoop(swingingOpen, standingOpen);
         key = addTapArea("secondkey", {947, 422}, 65);
         doll = addTapArea("doll", {960, 275}, 85);
         onTap(key, [this] { takeSpareKey(); });

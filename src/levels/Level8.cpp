@@ -87,7 +87,7 @@ class Level8 : public Level {
     void moxSees(Span answer) const
     {
         if (!moxIsTransitioning)
-            mox->image->inner(mox->image->name + (moxIsOnTheRight ? "/idle" : "/idle2")).playThenLoop(answer, calm);
+            loopOf(mox, moxIsOnTheRight ? "idle" : "idle2").playThenLoop(answer, calm);
     }
 
     void untiePotato()
